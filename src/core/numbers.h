@@ -1,0 +1,20 @@
+// Safe handling of numbers that come from a server, a script or a file.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+#include <limits>
+
+/// Narrows the result of 64-bit arithmetic to the nearest int.
+constexpr int saturate(int64_t number) {
+    return static_cast<int>(
+        std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+constexpr bool has_index(const auto& table, int64_t index) { return index >= 0 && index < std::ssize(table); }
+
+/// The entry at `index`, or the nearest one when the index lies outside the table, which must not be empty.
+constexpr const auto& nearest_entry(const auto& table, int64_t index) {
+    return table[std::clamp<int64_t>(index, 0, std::ssize(table) - 1)];
+}
