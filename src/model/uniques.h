@@ -1,0 +1,13 @@
+// The unique monsters that the character has met its share of, for the character dump.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+enum { UNIQUE_SLAIN = 1, UNIQUE_ASSISTED = 2 };
+
+constexpr int MAX_UNIQUES = 300;
+
+inline std::array<uint8_t, MAX_UNIQUES> r_unique;
+inline std::array<std::string, MAX_UNIQUES> r_unique_name;
