@@ -1,0 +1,25 @@
+// What goes on while the program waits for a key.
+#pragma once
+
+/// The work of higher floors; filled at start-up.
+struct KeyWaitDuties {
+    void (*each_frame)() = [] {};
+    void (*redraw)() = [] {};
+};
+
+inline KeyWaitDuties key_wait_duties;
+
+/// Set before an inkey: the wait ends with KEY_LINES_ARRIVED when a handler clears it.
+inline bool inkey_max_line = false;
+
+inline bool request_pending = false; // a question from the server is being asked
+inline bool request_abort = false;   // the server has withdrawn it, which counts as ESC
+
+/// Serves the connection until a key is typed, or the server ends the wait, which gives a key too.
+int wait_for_key();
+
+/// Serves the connection until a key is typed, whatever the server says.
+int wait_for_typed_key();
+
+/// A macro's pause. ESC ends it and discards the rest of the macro; other keys are kept for afterwards.
+void sync_sleep(int milliseconds);

@@ -1,0 +1,25 @@
+// The two key sets, which turn a key at the command prompt into a command and a direction.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+struct KeyBinding {
+    int command;
+    int dir = 0;
+};
+
+KeyBinding original_commands(int key);
+KeyBinding roguelike_commands(int key);
+
+inline std::array<uint8_t, 128> keymap_cmds;
+inline std::array<uint8_t, 128> keymap_dirs; // 1..9, or 0 for a key that is no direction
+
+/// Rebuilds both from the key set that the options choose.
+void keymap_init();
+
+inline int key_direction(int key) { return keymap_dirs[key & 0x7F]; }
+
+// The command that is being run.
+inline int command_cmd = 0;
+inline int command_dir = 0;

@@ -1,0 +1,19 @@
+// The guard of a menu that covers the main screen.
+#pragma once
+
+#include "net/dispatch.h"
+#include "term/saved_screens.h"
+
+#include <exception>
+
+/// Saves the screen; at the end of the scope it brings it back and replays the requests held back meanwhile.
+/// Declare it before the menu's other guards, so that they are undone when the replayed requests prompt.
+class [[nodiscard]] MenuScreen {
+public:
+    MenuScreen() { Term_save(); }
+    MenuScreen(const MenuScreen&) = delete;
+    ~MenuScreen() noexcept(false) {
+        Term_load();
+        if (!std::uncaught_exceptions()) Flush_queue();
+    }
+};

@@ -1,0 +1,4 @@
+// The line on which the player chats.
+#pragma once
+
+void cmd_message();

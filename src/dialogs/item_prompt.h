@@ -1,0 +1,60 @@
+// The one prompt through which commands, the server and scripts have the player choose an item.
+#pragma once
+
+#include "model/item_filter.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+enum {
+    ITEM_MODE_EQUIP = 0x01,
+    ITEM_MODE_INVEN = 0x02,
+    ITEM_MODE_FLOOR = 0x04,       // scripts pass it; the prompt has no floor to offer
+    ITEM_MODE_NAME_SEARCH = 0x08, // '@' asks for a name
+    ITEM_MODE_INVEN_FIRST = 0x10, // tags and names are looked for in the pack first
+    ITEM_MODE_SWITCH = 0x20,      // '-' ends the prompt
+
+    ITEM_MODE_ANY = ITEM_MODE_EQUIP | ITEM_MODE_INVEN,
+};
+
+/// What a prompt gives in place of a slot.
+enum { ITEM_CANCELLED = -1, ITEM_NONE_ELIGIBLE = -2, ITEM_SWITCHED = -3 };
+
+struct ItemChoice {
+    int slot;
+
+    explicit operator bool() const { return slot >= 0; }
+    int operator*() const { return slot; }
+};
+
+/// What '@' runs: it asks for a name and finds the slot.
+using ItemSearch = std::optional<int> (*)(bool inven_first);
+
+inline ItemSearch get_item_extra_hook = nullptr;
+inline std::string get_item_hook_find_obj_what;
+
+/// The search for a part of an item's name, which asks with get_item_hook_find_obj_what.
+std::optional<int> get_item_hook_find_obj(bool inven_first);
+
+/// The last item was chosen with an upper-case letter, and confirmed.
+inline bool verified_item = false;
+
+/// Asks under the filter and search that have been set, and clears the filter.
+ItemChoice c_get_item(std::string_view prompt, int mode);
+
+struct ItemPrompt {
+    std::string_view text;
+    int mode;
+    ItemTester filter = nullptr;
+    int tval = 0;
+    std::string_view name_prompt = "Item name? ";
+    ItemSearch search = get_item_hook_find_obj;
+};
+
+/// Sets the filter and the search, and asks.
+ItemChoice ask_item(const ItemPrompt& prompt);
+
+/// How many of the stack that was just chosen: one of one, all of what comes in bulk when the option
+/// whole_ammo_stack allows it, or else what the player says, which may be 0.
+int ask_amount(int slot);

@@ -1,0 +1,5 @@
+// Browsing old messages.
+#pragma once
+
+void do_cmd_messages();
+void do_cmd_messages_chatonly();

@@ -1,0 +1,10 @@
+// The language of pref files: macros, keymaps, options, window flags, colours and symbols.
+#pragma once
+
+#include <string_view>
+
+/// Applies a file of the user directory; false when it cannot be opened.
+bool process_pref_file(std::string_view name);
+
+/// Applies one line; false for a bad one.
+bool process_pref_file_aux(std::string_view line);

@@ -1,0 +1,9 @@
+// The player's files that are loaded by themselves, in their order.
+#pragma once
+
+/// Resets the options and loads what applies to every character.
+void initialize_main_pref_files();
+
+// These load what applies to this character, its race and its class.
+void initialize_player_pref_files();
+void initialize_player_ins_files();

@@ -1,0 +1,4 @@
+// The packets by which files travel.
+#pragma once
+
+int Receive_file();

@@ -1,0 +1,5 @@
+// Which handler takes which packet.
+#pragma once
+
+/// Fills receive_tbl.
+void Receive_init();

@@ -1,0 +1,4 @@
+// The editor of the auto-inscription rules.
+#pragma once
+
+void auto_inscriptions();

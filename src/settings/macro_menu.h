@@ -1,0 +1,4 @@
+// The menu in which macros are made, tested, listed and saved.
+#pragma once
+
+void interact_macros();

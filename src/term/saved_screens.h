@@ -1,0 +1,41 @@
+// The stack of screens that lie beneath open menus.
+#pragma once
+
+#include "term/term.h"
+
+/// How many screens are saved; non-zero while a menu covers the main screen.
+inline int screen_icky = 0;
+
+/// A prompt owns the top line, so messages are not drawn there.
+inline bool topline_icky = false;
+
+int Term_save();
+int Term_load();
+
+/// Brings back the last saved screen and keeps it saved.
+int Term_restore();
+
+/// Exchanges the terminal's image with a saved one.
+int Term_switch(int screen);
+
+/// The map and sidebar, whether or not a menu covers them.
+const term_win& main_screen();
+
+/// Saves the screen and brings it back. Menus that replay held-back requests afterwards use MenuScreen.
+class [[nodiscard]] SavedScreen {
+public:
+    SavedScreen() { Term_save(); }
+    SavedScreen(const SavedScreen&) = delete;
+    ~SavedScreen() { Term_load(); }
+};
+
+/// While it lives, drawing goes to the main screen even when a menu covers it. One inside another is harmless.
+class [[nodiscard]] BeneathMenu {
+public:
+    explicit BeneathMenu(bool wanted = true);
+    BeneathMenu(const BeneathMenu&) = delete;
+    ~BeneathMenu();
+
+private:
+    bool switched;
+};

@@ -1,0 +1,6 @@
+// The three pages of the character sheet.
+#pragma once
+
+#include "model/windows.h"
+
+void display_player(SheetPage page);

@@ -1,0 +1,10 @@
+// The lag bar in the sidebar, and the histogram of the last pings.
+#pragma once
+
+/// Draws the bar for a round trip in milliseconds; -1 gives the empty bar.
+void prt_lagometer(int lag);
+
+void display_lagometer(bool display_commands);
+
+/// Shows a change of ping_times wherever the histogram is on view.
+void update_lagometer();

@@ -1,0 +1,11 @@
+// The parts of the party and guild screens that packets change.
+#pragma once
+
+// Set while the party menu, or the guild options screen, is open.
+inline bool party_mode = false;
+inline bool guildcfg_mode = false;
+
+/// The menu entries and status lines that depend on the player's party and guild.
+void display_party_status();
+
+void display_guild_config();
