@@ -12,6 +12,8 @@ constexpr int saturate(int64_t number) {
         std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+constexpr bool is_any_of(int value, auto... candidates) { return ((value == candidates) || ...); }
+
 constexpr bool has_index(const auto& table, int64_t index) { return index >= 0 && index < std::ssize(table); }
 
 /// The entry at `index`, or the nearest one when the index lies outside the table, which must not be empty.

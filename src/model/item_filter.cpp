@@ -11,8 +11,6 @@ constexpr int SV_FIRST_SHOOTING_TRAP = 1;
 constexpr int SV_LAST_SHOOTING_TRAP = 3;
 constexpr int SV_LAST_BASIC_RUNE = 5;
 
-constexpr bool is_any_of(int value, auto... candidates) { return ((value == candidates) || ...); }
-
 } // namespace
 
 bool item_tester_okay(const object_type& item) {

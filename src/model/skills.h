@@ -19,6 +19,18 @@ enum : uint32_t {
     SKF1_NEEDS_DIRECTION = 0x80000000,
 };
 
+/// The action keys that the client has menus for.
+enum {
+    MKEY_MIMIC_POWER = 3,
+    MKEY_MELEE_TECHNIQUE = 5,
+    MKEY_RANGED_TECHNIQUE = 6,
+    MKEY_TRAP_KIT = 10,
+    MKEY_SCHOOL_SPELL = 11,
+    MKEY_RUNECRAFT = 12,
+    MKEY_COMBAT_STANCE = 13,
+    MKEY_BREATH = 18,
+};
+
 struct skill_type {
     std::string name;
     std::string desc;
@@ -34,7 +46,15 @@ struct skill_type {
 inline std::array<skill_type, MAX_SKILLS> s_info;
 
 /// How the player's standing in a skill is shown.
-enum : uint8_t { SKF1_HIDDEN = 0x01, SKF1_DUMMY = 0x04 };
+enum : uint8_t {
+    SKF1_HIDDEN = 0x01,
+    SKF1_DUMMY = 0x04, // a heading, without a value
+    SKF1_MAX_1 = 0x08, // these skills end at a lower value than SKILL_MAX
+    SKF1_MAX_10 = 0x10,
+    SKF1_MAX_20 = 0x20,
+    SKF1_MAX_25 = 0x40,
+    SKF1_MAXED = 0x80, // at its end, whatever the value
+};
 
 #define SKILL_PLAYER_FIELDS(GROUP) GROUP(int32_t, value) GROUP(uint16_t, mod) GROUP(int8_t, dev, flags1)
 

@@ -61,6 +61,12 @@ inline int store_top = 0;
 
 int store_page_size();
 
+/// At least 1.
+int store_page_count();
+
+/// Of the page that is shown; 0 when the stock has shrunk away from under it.
+int entries_on_store_page();
+
 /// The two halves of a stock entry pasted into the chat: where the store is, and the entry, which must exist.
 std::string store_paste_where();
 std::string store_paste_item(int item);
