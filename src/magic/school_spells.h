@@ -1,13 +1,10 @@
 // The spells of school books, which the scripts describe.
 #pragma once
 
+#include "magic/spell_search.h"
+
 #include <optional>
 #include <string_view>
-
-struct SpellChoice {
-    int book; // its slot
-    int spell;
-};
 
 /// Asks for a spell to `do_what` with, and first for the book when `item_book` is negative.
 std::optional<SpellChoice> get_school_spell(std::string_view do_what, int item_book);

@@ -1,0 +1,77 @@
+#include "magic/techniques.h"
+
+#include "console/targeting.h"
+#include "core/format.h"
+#include "dialogs/list_prompt.h"
+#include "model/player.h"
+#include "net/senders.h"
+
+namespace {
+
+/// By the bit that is set once the technique is learned.
+using TechniqueNames = std::array<std::string_view, 16>;
+
+constexpr TechniqueNames melee_techniques{
+    "Sprint", "Taunt", "Jump",        "Distract", "Bash", "Knock back",  "Charge",     "Flash bomb",
+    "Cloak",  "Spin",  "Assassinate", "Berserk",  "",     "Shadow jump", "Shadow run", "Instant cloak"};
+constexpr TechniqueNames ranged_techniques{"Flare missile",
+                                           "Precision shot",
+                                           "Craft some ammunition",
+                                           "Double-shot",
+                                           "Barrage",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX",
+                                           "XXX"};
+
+void print_names(const std::vector<std::string_view>& names) {
+    std::vector<std::string> lines;
+    for (std::string_view name : names) lines.push_back(format("%c) %s", 'a' + lines.size(), name));
+    print_list(20, "     Name", lines);
+}
+
+void use_technique(int mkey, const TechniqueNames& names, int32_t learned) {
+    std::vector<int> techniques;
+    NameSearch search{.prompt = "Technique? ", .initial = names.front()};
+    for (int bit = 0; bit < std::ssize(names); bit++) {
+        if (!(learned >> bit & 1)) continue;
+        techniques.push_back(bit);
+        search.names.push_back(names[bit]);
+    }
+
+    const auto count = static_cast<int>(techniques.size());
+    const auto entry =
+        ask_list({.text = count ? format("(Techniques %c-%c, *=List, @=Name, ESC=exit) use which technique? ", 'a',
+                                         last_letter(count))
+                                : "No techniques available - ESC=exit",
+                  .count = count,
+                  .draw = [&search] { print_names(search.names); },
+                  .search = search});
+    if (entry) Send_activate_skill(mkey, 0, techniques[*entry], 0, 0, 0);
+}
+
+} // namespace
+
+void do_stance() {
+    const std::vector<std::string_view> stances{"Balanced stance (standard)", "Defensive stance", "Offensive stance"};
+    const auto stance = ask_list(
+        {.text = format("(Stances %c-%c, *=List, ESC=exit) enter which stance? ", 'a', last_letter(stances.size())),
+         .count = static_cast<int>(stances.size()),
+         .draw = [&stances] { print_names(stances); }});
+    if (stance) Send_activate_skill(MKEY_COMBAT_STANCE, *stance, 0, 0, 0, 0);
+}
+
+void do_melee_technique() { use_technique(MKEY_MELEE_TECHNIQUE, melee_techniques, p_ptr->melee_techniques); }
+
+void do_ranged_technique() { use_technique(MKEY_RANGED_TECHNIQUE, ranged_techniques, p_ptr->ranged_techniques); }
+
+void do_breath() {
+    if (const auto dir = get_dir()) Send_activate_skill(MKEY_BREATH, 0, 0, *dir, 0, 0);
+}
