@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-/// Applies a file of the user directory; false when it cannot be opened.
+/// Applies a file of the user directory; false when it cannot be opened, or would include itself.
 bool process_pref_file(std::string_view name);
 
 /// Applies one line; false for a bad one.

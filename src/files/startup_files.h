@@ -1,6 +1,11 @@
 // The player's files that are loaded by themselves, in their order.
 #pragma once
 
+#include <string>
+
+/// The name of the file with this character's own options.
+std::string character_option_file();
+
 /// Resets the options and loads what applies to every character.
 void initialize_main_pref_files();
 

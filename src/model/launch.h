@@ -14,6 +14,9 @@ inline bool skip_motd = false;
 inline bool no_lua_updates = false;
 inline bool noweather_mode = false;
 
+/// For a front end that draws pictures in place of symbols, which has pref files of its own.
+inline bool use_graphics = false;
+
 // Shown once, on the first run.
 inline bool sound_hint = false;
 inline bool bigmap_hint = false;
