@@ -5,6 +5,12 @@
 #include <optional>
 #include <string>
 
+constexpr int MAX_RULE_PATTERN = 39;
+constexpr int MAX_RULE_TAG = 19;
+
+constexpr char RULE_WILDCARD = '?'; // in a pattern: any run of characters
+constexpr char RULE_FORCES = '!';   // leads the pattern of a rule that may replace an inscription
+
 struct InscriptionRule {
     std::string match; // empty in an unused rule
     std::string tag;
