@@ -15,6 +15,10 @@ inline int cfg_game_port = DEFAULT_GAME_PORT;
 /// 1 for very old servers, which take neither a version nor a scrambled password.
 inline int32_t server_protocol = 2;
 
+/// How a new character gets its stats; with any other value the player has no say.
+enum { CREATION_ORDERS_STATS, CREATION_SPENDS_POINTS };
+inline int32_t char_creation_flags = CREATION_ORDERS_STATS;
+
 /// The main loop has started.
 inline bool in_game = false;
 
@@ -63,6 +67,9 @@ inline bool s_TEST = false;
 inline bool s_RPG_ADMIN = false;
 inline bool s_DED_IDDC = false;
 inline bool s_DED_PVP = false;
+
+/// The account has one character, with one life; the server's administrators are exempt.
+inline bool is_ironman_server() { return s_RPG && !s_RPG_ADMIN; }
 
 enum : uint32_t { SFLG1_PARTY_SIDEBAR = 0x01, SFLG1_BIG_MAP = 0x02, SFLG1_BLOCKING_SHIELDS = 0x04 };
 inline uint32_t sflags1 = 0;

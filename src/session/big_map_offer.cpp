@@ -1,0 +1,40 @@
+#include "session/big_map_offer.h"
+
+#include "console/inkey.h"
+#include "console/print.h"
+#include "files/pref_dumps.h"
+#include "files/startup_files.h"
+#include "model/launch.h"
+#include "model/options.h"
+#include "platform/library.h"
+#include "term/term.h"
+#include "view/immediate_options.h"
+
+namespace {
+
+bool ask_for_bigmap_generic() {
+    Term_clear();
+    c_put_str(TERM_ORANGE, "Do you want to double the height of this window?", 3, 10);
+    c_put_str(TERM_YELLOW, "It is recommended to do this on desktops,", 5, 10);
+    c_put_str(TERM_YELLOW, "but it may not fit on small netbook screens.", 6, 10);
+    c_put_str(TERM_YELLOW, "You can change this later anytime in the game's options menu.", 7, 10);
+    c_put_str(TERM_ORANGE, "Press 'y' to enable BIG_MAP now, 'n' to not enable.", 9, 10);
+
+    int key;
+    do key = inkey();
+    while (key != 'y' && key != 'n');
+
+    Term_clear();
+    return key == 'y';
+}
+
+} // namespace
+
+void offer_big_map() {
+    const bool can_resize = CAVRUND_SYS != "gcu"; // a front end inside a text terminal cannot
+    if (!bigmap_hint || c_cfg.big_map || !can_resize || !ask_for_bigmap_generic()) return;
+
+    c_cfg.big_map = true;
+    check_immediate_options(option_index(c_cfg.big_map), true, false);
+    options_dump(character_option_file());
+}

@@ -1,0 +1,105 @@
+#include "session/setup_block.h"
+
+#include "core/features.h"
+#include "core/log.h"
+#include "model/server.h"
+#include "net/codec.h"
+#include "platform/ticks.h"
+#include "session/answers.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Added to the stat adjustments on the wire, to keep them positive.
+constexpr int ADJUSTMENT_BIAS = 50;
+
+struct SetupHeader {
+    int32_t motd_len = 0;
+    int16_t frames_per_second = 0;
+    uint8_t max_race = 0;
+    uint8_t max_class = 0;
+    uint8_t max_trait = 0;
+};
+
+void read_stats(PacketReader& reader, std::array<int, STAT_COUNT>& stats, int bias) {
+    for (int& stat : stats)
+        if (reader.read("%c", stat)) stat -= bias;
+}
+
+void read_record(PacketReader& reader, SetupHeader& header) {
+    int32_t setup_size;
+    reader.read("%d%hd%c%c", header.motd_len, header.frames_per_second, header.max_race, header.max_class);
+    if (server_has(feature::traits)) reader.read("%c", header.max_trait);
+    reader.read("%d", setup_size);
+}
+
+void read_record(PacketReader& reader, player_race& race) {
+    read_stats(reader, race.r_adj, ADJUSTMENT_BIAS);
+    reader.read("%s%d", race.title, race.choice);
+}
+
+void read_record(PacketReader& reader, player_class& pclass) {
+    read_stats(reader, pclass.c_adj, ADJUSTMENT_BIAS);
+    reader.read("%s", pclass.title);
+    if (server_has(feature::recommended_stats)) read_stats(reader, pclass.min_recommend, 0);
+}
+
+void read_record(PacketReader& reader, player_trait& trait) { reader.read("%s%d", trait.title, trait.choice); }
+
+void await_piece(const AnswerDecoder& decode) {
+    switch (await_answer(decode)) {
+    case Answer::whole: return;
+    case Answer::missing: quit("No setup info received");
+    case Answer::malformed: quit("Can't read setup info from reliable data buffer");
+    case Answer::unreadable: quit("Can't read all of setup data");
+    }
+}
+
+template <class Record>
+Record await_record() {
+    Record record;
+    await_piece([&] {
+        PacketReader reader(rbuf);
+        read_record(reader, record);
+        return reader.status();
+    });
+    return record;
+}
+
+template <class Record>
+std::vector<Record> await_table(int size) {
+    std::vector<Record> table(size);
+    std::ranges::generate(table, await_record<Record>);
+    return table;
+}
+
+/// All of it is read, but no more is kept than fits on the screen.
+std::string await_motd(int length) {
+    constexpr size_t CAPACITY = MOTD_LINES * MOTD_LINE_LENGTH;
+
+    std::string motd;
+    while (length > 0) {
+        await_piece([] { return !rbuf.unread().empty(); });
+        const std::string_view piece = rbuf.unread().substr(0, length);
+        motd += piece.substr(0, CAPACITY - motd.size());
+        rbuf.ptr += piece.size();
+        length -= piece.size();
+    }
+    return motd;
+}
+
+} // namespace
+
+void Net_setup() {
+    const auto header = await_record<SetupHeader>();
+    Setup.frames_per_second = header.frames_per_second;
+    if (header.frames_per_second > cfg_client_fps()) set_client_fps(header.frames_per_second);
+
+    race_info = await_table<player_race>(header.max_race);
+    class_info = await_table<player_class>(header.max_class);
+    trait_info = await_table<player_trait>(header.max_trait);
+    if (trait_info.empty()) trait_info.push_back({.title = "N/A"});
+
+    Setup.motd = await_motd(header.motd_len);
+}
