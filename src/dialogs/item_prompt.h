@@ -18,6 +18,10 @@ enum {
     ITEM_MODE_ANY = ITEM_MODE_EQUIP | ITEM_MODE_INVEN,
 };
 
+// The modes of most commands.
+constexpr int PACK_BY_NAME = ITEM_MODE_INVEN | ITEM_MODE_NAME_SEARCH;
+constexpr int ANY_BY_NAME = ITEM_MODE_ANY | ITEM_MODE_NAME_SEARCH;
+
 /// What a prompt gives in place of a slot.
 enum { ITEM_CANCELLED = -1, ITEM_NONE_ELIGIBLE = -2, ITEM_SWITCHED = -3 };
 
@@ -40,7 +44,7 @@ std::optional<int> get_item_hook_find_obj(bool inven_first);
 /// The last item was chosen with an upper-case letter, and confirmed.
 inline bool verified_item = false;
 
-/// Asks under the filter and search that have been set, and clears the filter.
+/// Asks under the filter and search that have been set, and clears them.
 ItemChoice c_get_item(std::string_view prompt, int mode);
 
 struct ItemPrompt {
@@ -55,6 +59,8 @@ struct ItemPrompt {
 /// Sets the filter and the search, and asks.
 ItemChoice ask_item(const ItemPrompt& prompt);
 
-/// How many of the stack that was just chosen: one of one, all of what comes in bulk when the option
-/// whole_ammo_stack allows it, or else what the player says, which may be 0.
+/// How many of the stack that was just chosen: one of one, or else what the player says, which may be 0.
+int ask_how_many(int slot);
+
+/// The same, but all of what comes in bulk when the option whole_ammo_stack allows it.
 int ask_amount(int slot);

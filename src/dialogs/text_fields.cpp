@@ -1,0 +1,21 @@
+#include "dialogs/text_fields.h"
+
+#include "console/line_editor.h"
+#include "console/print.h"
+#include "console/prompts.h"
+#include "core/text.h"
+
+std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len, std::string_view initial,
+                                      uint8_t prompt_attr) {
+    c_prt(prompt_attr, prompt, row, 0);
+    std::string text(initial);
+    if (!askfor_aux(text, len)) return std::nullopt;
+    return text;
+}
+
+std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion) {
+    constexpr int max_length = 79;
+    auto name = get_string(prompt, max_length, cut(suggestion, max_length));
+    if (!name || name->empty() || name->front() == ' ') return std::nullopt;
+    return name;
+}

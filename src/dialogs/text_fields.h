@@ -1,0 +1,15 @@
+// Two questions for a text that several screens ask in the same way.
+#pragma once
+
+#include "core/colours.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Like get_string, on a row of the screen that is shown.
+std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len, std::string_view initial = "",
+                                      uint8_t prompt_attr = TERM_WHITE);
+
+/// None when the player cancels, or gives a name that is empty or begins with a blank.
+std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion);
