@@ -14,8 +14,11 @@ inline bool initialized = false;
 /// The program is on its way out.
 inline bool c_quit = false;
 
-/// Takes over a connected socket; -1 on failure.
+/// Tunes a connected TCP socket for play and attaches it; -1 on failure.
 int Net_init(Socket socket);
+
+/// Makes any stream socket the connection, with empty buffers.
+void Net_attach(Socket socket);
 
 /// Says goodbye and closes the connection, if there is one. What is left in wbuf is not sent.
 void Net_cleanup();
