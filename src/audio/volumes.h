@@ -1,0 +1,24 @@
+// How loud things are played, on the mixer's scale of 0..128.
+#pragma once
+
+constexpr int LOUDEST = 128;
+
+/// What a sound counts as, which decides the switch and the slider that it obeys.
+enum class Voice { effect, ambient, weather };
+
+/// The voice's own slider.
+int voice_percent(Voice voice);
+
+/// The level at `percent` of the voice's scale, which replaces its slider; the switches and the grid still apply.
+int level_at(Voice voice, int percent);
+
+/// The level of a sound that is played at `vol` percent.
+int sound_level(Voice voice, int vol = 100);
+
+int music_level();
+
+/// The level of a sound that obeys only the master switch and slider.
+int master_level();
+
+/// Whether the voice and the master are switched on.
+bool is_switched_on(Voice voice);
