@@ -7,6 +7,7 @@
 
 #include "core/colours.h"
 #include "net/packet_codes.h"
+#include "platform/sockets.h"
 #include "support/wire.h"
 #include "term/term.h"
 
@@ -47,7 +48,11 @@ public:
 
     void hang_up();
 
-    int fd = -1;
+    Socket listener;
+    Socket connection;
+
+private:
+    int fd();
 };
 
 /// A client with default options and keymaps and an empty library, neither connected nor running.
