@@ -22,9 +22,9 @@ struct object_type {
     SCRIPT_VISIBLE(OBJECT_FIELDS)
 };
 
-constexpr std::array OBJECT_EXTRAS{&object_type::xtra1, &object_type::xtra2, &object_type::xtra3,
-                                   &object_type::xtra4, &object_type::xtra5, &object_type::xtra6,
-                                   &object_type::xtra7, &object_type::xtra8, &object_type::xtra9};
+inline constexpr std::array OBJECT_EXTRAS{&object_type::xtra1, &object_type::xtra2, &object_type::xtra3,
+                                          &object_type::xtra4, &object_type::xtra5, &object_type::xtra6,
+                                          &object_type::xtra7, &object_type::xtra8, &object_type::xtra9};
 
 /// Item classes. Of those that the client only ever treats as a range, the ends are named.
 enum : uint8_t {
