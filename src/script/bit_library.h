@@ -1,0 +1,6 @@
+#pragma once
+// Operations on the bits of 32-bit numbers, for which the dialect has no operators.
+
+struct lua_State;
+
+void open_bit_library(lua_State* L);

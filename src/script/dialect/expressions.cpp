@@ -1,0 +1,243 @@
+// The translator's expressions. Lua 5.4's own operators do the work; their results are corrected afterwards.
+#include "script/dialect/names.h"
+#include "script/dialect/translator.h"
+
+#include <algorithm>
+
+namespace dialect {
+namespace {
+
+struct BinaryOperator {
+    std::string_view symbol;
+    int left_priority, right_priority;
+};
+
+constexpr BinaryOperator binary_operators[] = {
+    {"and", 1, 1}, {"or", 1, 1}, {"==", 2, 2}, {"~=", 2, 2}, {"<", 2, 2}, {">", 2, 2}, {"<=", 2, 2},
+    {">=", 2, 2},  {"..", 4, 3}, {"+", 5, 5},  {"-", 5, 5},  {"*", 6, 6}, {"/", 6, 6}, {"^", 9, 8},
+};
+constexpr int unary_priority = 7;
+
+const BinaryOperator* binary_operator(const Token& token) {
+    const auto found = std::ranges::find_if(binary_operators, [&](const auto& op) { return token.is(op.symbol); });
+    return found == std::end(binary_operators) ? nullptr : found;
+}
+
+bool reserved_in_5_4(std::string_view name) {
+    return name == "true" || name == "false" || name == "goto" || name == "in";
+}
+
+} // namespace
+
+Translator::Expression Translator::expression(int weaker_than) {
+    const Nested nested(*this);
+    Expression left = operand();
+    for (const BinaryOperator* op; (op = binary_operator(token)) && op->left_priority > weaker_than;)
+        binary_operation(left, op->right_priority);
+    return left;
+}
+
+Translator::Expression Translator::operand() {
+    const size_t start = mark();
+    if (copy("not")) {
+        if (Expression negated = expression(unary_priority); negated.kind != Kind::test) make_value(negated);
+        return {start, Kind::test};
+    }
+    if (copy("-")) {
+        if (Expression negated = expression(unary_priority); negated.kind == Kind::test) make_value(negated);
+        return {start, Kind::arithmetic};
+    }
+    return simple_expression();
+}
+
+void Translator::binary_operation(Expression& left, int right_priority) {
+    const std::string_view symbol = token.spelling;
+    // Sums and products agree with their 32-bit forms in the low bits, so a run of them is wrapped only once.
+    const bool wraps_later = symbol == "+" || symbol == "-" || symbol == "*";
+    const auto prepare = [&](Expression& side) {
+        if (!wraps_later || side.kind != Kind::arithmetic) make_value(side);
+    };
+
+    prepare(left);
+    // "and" binds no tighter than "or".
+    if (symbol == "and" && left.kind == Kind::either) enclose(left, "(", ")");
+    advance();
+
+    // There is one order event, "lt": a <= b means not (a > b).
+    const bool negated = symbol == "<=" || symbol == ">=";
+    const size_t symbol_at = out.size() + 1;
+    out.append(" ").append(symbol == "^" ? "," : symbol == "<=" ? ">" : symbol == ">=" ? "<" : symbol).append(" ");
+    Expression right = expression(right_priority);
+    prepare(right);
+
+    if (wraps_later) {
+        // Lua 4.0 subtracts a numeral by adding its negative, which an "add" tag method can tell.
+        if (symbol == "-" && right.kind == Kind::numeral) out.replace(symbol_at, 1, "+ -");
+        left.kind = Kind::arithmetic;
+    } else if (symbol == "/" || symbol == "^") {
+        enclose(left, global(symbol == "/" ? helper::wrap : helper::power) + "(", ")");
+        left.kind = Kind::value;
+    } else if (symbol == "or") {
+        left.kind = Kind::either;
+    } else if (symbol == "and" || symbol == "..") {
+        left.kind = Kind::value;
+    } else {
+        if (negated) enclose(left, " not(", ")");
+        left.kind = Kind::test;
+    }
+}
+
+void Translator::make_value(Expression& expression) {
+    switch (expression.kind) {
+    case Kind::arithmetic: enclose(expression, global(helper::wrap) + "(", ")"); break;
+    case Kind::test: enclose(expression, "(", " and 1 or nil)"); break;
+    default: return;
+    }
+    expression.kind = Kind::value;
+}
+
+Translator::Expression Translator::value() {
+    Expression result = expression();
+    make_value(result);
+    return result;
+}
+
+// Only the truth of a condition matters, so it needs no correction.
+void Translator::condition() { expression(); }
+
+// Gives the last of the values.
+Translator::Expression Translator::value_list() {
+    Expression last = value();
+    while (copy(",")) last = value();
+    return last;
+}
+
+Translator::Expression Translator::simple_expression() {
+    Expression result{mark()};
+    const int line = token.line;
+    if (token.kind == Token::Kind::name || token.is("%")) return variable_or_call();
+    if (token.is("(")) return parenthesised();
+
+    if (token.kind == Token::Kind::number) {
+        out += "(" + std::to_string(token.number) + ")";
+        result.kind = Kind::numeral;
+        advance();
+    } else if (token.kind == Token::Kind::string) {
+        out += quoted(token.text);
+        advance();
+    } else if (token.is("{")) {
+        constructor();
+    } else if (accept("function")) {
+        function_body(line, false);
+    } else if (!copy("nil")) {
+        fail("<expression> expected");
+    }
+    return result;
+}
+
+// Parentheses do not cut a call down to one value, as they would in Lua 5.4.
+Translator::Expression Translator::parenthesised() {
+    expect("(");
+    Expression inner = expression();
+    expect(")");
+    if (inner.kind != Kind::call) enclose(inner, "(", ")");
+    return inner;
+}
+
+Translator::Expression Translator::variable_or_call() {
+    Expression result{mark()};
+    if (accept("%")) {
+        out += upvalue(expect_name());
+    } else {
+        out += variable(expect_name());
+        result.kind = Kind::variable;
+    }
+
+    for (;;) {
+        if (accept(".")) {
+            out += "[" + quoted(expect_name()) + "]";
+            result.kind = Kind::variable;
+        } else if (copy("[")) {
+            value();
+            expect("]");
+            out += ']';
+            result.kind = Kind::variable;
+        } else if (accept(":")) {
+            method_call(result);
+            result.kind = Kind::call;
+        } else if (token.is("(") || token.is("{") || token.kind == Token::Kind::string) {
+            arguments();
+            result.kind = Kind::call;
+        } else {
+            return result;
+        }
+    }
+}
+
+void Translator::method_call(Expression& object) {
+    const std::string_view name = expect_name();
+    if (reserved_in_5_4(name)) {
+        enclose(object, global(helper::method) + "(", "," + quoted(name) + ")");
+    } else {
+        out.append(":").append(name);
+    }
+    arguments();
+}
+
+void Translator::arguments() {
+    const int line = token.line;
+    out += '(';
+    if (accept("(")) {
+        if (!token.is(")")) value_list();
+        expect_closing(")", "(", line);
+    } else if (token.is("{") || token.kind == Token::Kind::string) {
+        simple_expression();
+    } else {
+        fail("function arguments expected");
+    }
+    out += ')';
+}
+
+// At most one list and one record, in either order, with a semicolon between them.
+void Translator::constructor() {
+    const int line = token.line;
+    expect("{");
+    out += global(helper::table) + "{";
+    const Fields first = constructor_part();
+    if (accept(";") && constructor_part() == first && first != Fields::none) fail("invalid constructor syntax");
+    expect_closing("}", "{", line);
+    out += '}';
+}
+
+Translator::Fields Translator::constructor_part() {
+    const auto part_ends = [this] { return token.is(";") || token.is("}"); };
+    if (part_ends()) return Fields::none;
+
+    const bool is_record = token.is("[") || (token.kind == Token::Kind::name && look_ahead().is("="));
+    do {
+        if (is_record) {
+            record_field();
+        } else if (Expression item = value(); item.kind == Kind::call) {
+            enclose(item, "(", ")"); // even the last call of a list gives one item
+        }
+        out += ',';
+    } while (accept(",") && !part_ends());
+    return is_record ? Fields::record : Fields::list;
+}
+
+void Translator::record_field() {
+    if (copy("[")) {
+        value();
+        expect("]");
+    } else if (token.kind == Token::Kind::name) {
+        const std::string key = quoted(expect_name());
+        out += "[" + key;
+    } else {
+        fail("<name> or `[' expected");
+    }
+    expect("=");
+    out += "]=";
+    value();
+}
+
+} // namespace dialect

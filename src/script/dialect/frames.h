@@ -1,0 +1,71 @@
+#pragma once
+// The call stack as scripts see it: their own functions and those they called, without the run time's helpers.
+
+#include "script/dialect/values.h"
+
+#include <vector>
+
+namespace dialect {
+
+// A chunk's name as messages show it: file `name' for "@name", string "text..." for the text itself.
+std::string short_source(std::string_view whole);
+
+// An active call, or a function that is not running.
+class Frame {
+public:
+    struct Name {
+        std::string text;
+        std::string_view kind; // "global", "local", "field", "tag-method", or empty with no name
+    };
+
+    // Raw level `level` of `thread`; answers that need the stack use that of `L`.
+    static std::optional<Frame> active(lua_State* L, lua_State* thread, int level);
+    static Frame of_function(lua_State* L, int index);
+
+    bool is_visible() const;
+    void push_function() const;
+    Name name() const;
+    std::string_view kind() const { return info.what; } // "main", "Lua" or "C"
+    std::string_view source() const;
+    int line_defined() const { return info.linedefined; }
+    int current_line() const { return info.currentline; }
+    int upvalue_count() const;
+
+    // The script's own locals, from 1. Both give the name; the first pushes the value, the second pops it.
+    std::optional<std::string> get_local(int number) const;
+    std::optional<std::string> set_local(int number) const;
+
+private:
+    explicit Frame(lua_State* L) : L(L) {}
+    std::optional<Name> name_in_call() const;
+    int slot_of_local(int number) const;
+
+    lua_State* L;
+    lua_State* thread = nullptr; // none for a function that is not running
+    int function_index = 0;
+    mutable lua_Debug info{};
+};
+
+lua_State* main_thread(lua_State* L);
+
+// Level 0 is the innermost visible frame.
+class CallStack {
+public:
+    explicit CallStack(lua_State* L);
+
+    int depth() const;
+    std::optional<Frame> at(int level) const;
+
+private:
+    // A run of visible frames that follow each other.
+    struct Stretch {
+        lua_State* thread;
+        int first_level, count;
+    };
+    void add_thread(lua_State* thread);
+
+    lua_State* L;
+    std::vector<Stretch> stretches;
+};
+
+} // namespace dialect

@@ -1,0 +1,145 @@
+#include "script/dialect/lexer.h"
+
+#include "script/dialect/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <climits>
+
+namespace dialect {
+namespace {
+
+// "in" is missing on purpose: outside a for statement it is an ordinary name.
+constexpr auto reserved_words =
+    std::to_array<std::string_view>({"and", "break", "do", "else", "elseif", "end", "for", "function", "if", "local",
+                                     "nil", "not", "or", "repeat", "return", "then", "until", "while"});
+
+constexpr auto long_symbols = std::to_array<std::string_view>({"...", "..", "==", "~=", "<=", ">="});
+
+int is_digit(int c) { return c >= '0' && c <= '9'; }
+int is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
+int is_letter_or_digit(int c) { return is_letter(c) || is_digit(c); }
+int is_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+} // namespace
+
+Lexer::Lexer(std::string_view source) : source(source) {
+    if (peek() == '#') skip_line();
+}
+
+Token Lexer::next() {
+    skip_blanks_and_comments();
+    start = position;
+    Token token{.line = line};
+    if (at_end()) {
+        token.spelling = "<eof>";
+        return token;
+    }
+
+    if (is_letter(peek())) {
+        token.kind = read_word();
+    } else if (is_digit(peek())) {
+        token.kind = Token::Kind::number;
+        token.number = read_number();
+    } else if (peek() == '"' || peek() == '\'') {
+        token.kind = Token::Kind::string;
+        token.text = read_string();
+    } else if (accept("[[")) {
+        token.kind = Token::Kind::string;
+        token.text = read_long_string();
+    } else {
+        token.kind = Token::Kind::symbol;
+        read_symbol();
+    }
+    token.spelling = spelling();
+    return token;
+}
+
+char Lexer::take() {
+    const char c = source[position++];
+    if (c == '\n') ++line;
+    return c;
+}
+
+bool Lexer::accept(std::string_view text) {
+    if (!source.substr(position).starts_with(text)) return false;
+    position += text.size();
+    return true;
+}
+
+void Lexer::skip_while(int (*belongs)(int)) {
+    while (belongs(peek())) take();
+}
+
+void Lexer::skip_line() { position = std::min(source.find('\n', position), source.size()); }
+
+void Lexer::skip_blanks_and_comments() {
+    for (skip_while(is_blank); accept("--"); skip_while(is_blank)) skip_line();
+}
+
+void Lexer::fail(std::string complaint) const { throw SyntaxError{std::move(complaint), std::string(spelling()), line}; }
+
+Token::Kind Lexer::read_word() {
+    skip_while(is_letter_or_digit);
+    return std::ranges::count(reserved_words, spelling()) ? Token::Kind::symbol : Token::Kind::name;
+}
+
+// A fraction or an exponent belongs to the numeral, and makes it malformed.
+int32_t Lexer::read_number() {
+    skip_while(is_digit);
+    if (accept("..")) fail("ambiguous syntax (decimal point x string concatenation)");
+    if (accept(".")) skip_while(is_digit);
+    if (accept("e") || accept("E")) skip_while(is_digit);
+    const auto number = parse_number(spelling());
+    if (!number) fail("malformed number");
+    return *number;
+}
+
+std::string Lexer::read_string() {
+    const char quote = take();
+    std::string text;
+    for (;;) {
+        if (at_end() || peek() == '\n') fail("unfinished string");
+        const char c = take();
+        if (c == quote) return text;
+        text += c == '\\' && !at_end() ? read_escape() : c;
+    }
+}
+
+char Lexer::read_escape() {
+    if (is_digit(peek())) {
+        int code = 0;
+        for (int digits = 0; digits < 3 && is_digit(peek()); ++digits) code = code * 10 + (take() - '0');
+        if (code > UCHAR_MAX) fail("escape sequence too large");
+        return static_cast<char>(code);
+    }
+    constexpr std::string_view letters = "abfnrtv", meanings = "\a\b\f\n\r\t\v";
+    const char c = take();
+    const size_t known = letters.find(c);
+    return known == letters.npos ? c : meanings[known];
+}
+
+std::string Lexer::read_long_string() {
+    const size_t first = position;
+    for (int open = 1; open > 0;) {
+        if (at_end()) fail("unfinished long string");
+        if (accept("[[")) {
+            ++open;
+        } else if (accept("]]")) {
+            --open;
+        } else {
+            take();
+        }
+    }
+    return std::string(source.substr(first, position - first - 2));
+}
+
+void Lexer::read_symbol() {
+    if (std::ranges::any_of(long_symbols, [this](std::string_view symbol) { return accept(symbol); })) return;
+    const char c = take();
+    if (c == '$') fail("unexpected `$' (pragmas are no longer supported)");
+    if (std::iscntrl(static_cast<unsigned char>(c))) fail("invalid control char");
+}
+
+} // namespace dialect

@@ -1,0 +1,59 @@
+#pragma once
+// Cuts Lua 4.0 source into tokens.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace dialect {
+
+struct SyntaxError {
+    std::string complaint;
+    std::string last_token;
+    int line;
+};
+
+struct Token {
+    enum class Kind { symbol, name, number, string, end };
+
+    Kind kind = Kind::end;
+    std::string_view spelling; // as in the source; reserved words count as symbols
+    int line = 1;
+    int32_t number = 0;
+    std::string text; // a string's bytes
+
+    bool is(std::string_view symbol) const { return kind == Kind::symbol && spelling == symbol; }
+};
+
+class Lexer {
+public:
+    explicit Lexer(std::string_view source);
+
+    // Throws SyntaxError.
+    Token next();
+
+private:
+    bool at_end() const { return position >= source.size(); }
+    char peek() const { return at_end() ? '\0' : source[position]; }
+    char take();
+    bool accept(std::string_view text);
+    void skip_while(int (*belongs)(int));
+    void skip_line();
+    void skip_blanks_and_comments();
+    std::string_view spelling() const { return source.substr(start, position - start); }
+    [[noreturn]] void fail(std::string complaint) const;
+
+    Token::Kind read_word();
+    int32_t read_number();
+    std::string read_string();
+    char read_escape();
+    std::string read_long_string();
+    void read_symbol();
+
+    std::string_view source;
+    size_t start = 0; // of the token being read
+    size_t position = 0;
+    int line = 1;
+};
+
+} // namespace dialect

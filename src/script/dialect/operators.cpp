@@ -1,0 +1,230 @@
+#include "script/dialect/operators.h"
+
+#include "script/dialect/errors.h"
+#include "script/dialect/globals.h"
+#include "script/dialect/names.h"
+#include "script/dialect/numbers.h"
+
+#include <cmath>
+
+namespace dialect {
+namespace {
+
+[[noreturn]] void wrong_operand(lua_State* L, int index, const std::string& verb) {
+    raise(L, "attempt to " + verb + " a " + luaL_typename(L, index) + " value");
+}
+
+// Calls the function on top of the stack with all the values beneath it.
+int call_with_all(lua_State* L, int results) {
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, results);
+    return lua_gettop(L);
+}
+
+// Asks the first operand, then the second, then tag 0, whose methods serve every type.
+bool call_binary_method(lua_State* L, Event event) {
+    lua_settop(L, 2);
+    lua_pushstring(L, name_of(event));
+    const bool found = push_tag_method(L, tag_of(L, 1), event) || push_tag_method(L, tag_of(L, 2), event) ||
+                       push_tag_method(L, userdata_tag, event);
+    if (found) call_with_all(L, 1);
+    return found;
+}
+
+// Wraps a number or converts a numeric string in its place on the stack.
+bool make_number(lua_State* L, int index) {
+    const auto number = to_number(L, index);
+    if (!number) return false;
+    lua_pushinteger(L, *number);
+    lua_replace(L, index);
+    return true;
+}
+
+template <Event event, int operation>
+int arithmetic(lua_State* L) {
+    const bool left_is_number = make_number(L, 1);
+    if (left_is_number && make_number(L, 2)) {
+        lua_arith(L, operation);
+        return 1;
+    }
+    if (lua_isinteger(L, 2)) make_number(L, 2);
+    if (event == Event::unm) {
+        lua_pushnil(L);
+        lua_replace(L, 2);
+    }
+    if (!call_binary_method(L, event)) wrong_operand(L, left_is_number ? 2 : 1, "perform arithmetic on");
+    return 1;
+}
+
+int less_than(lua_State* L) {
+    if (call_binary_method(L, Event::lt)) return 1;
+    const std::string left = luaL_typename(L, 1), right = luaL_typename(L, 2);
+    raise(L, "attempt to compare " + (left == right ? "two " + left + " values" : left + " with " + right));
+}
+
+int concatenate(lua_State* L) {
+    if (!call_binary_method(L, Event::concat)) wrong_operand(L, lua_isstring(L, 1) ? 2 : 1, "concat");
+    return 1;
+}
+
+int get_table(lua_State* L) {
+    const Tag tag = tag_of(L, 1);
+    if (tag != table_tag && push_tag_method(L, tag, Event::gettable)) return call_with_all(L, 1);
+    if (!lua_istable(L, 1)) wrong_operand(L, 1, "index");
+
+    lua_pushvalue(L, 2);
+    if (raw_get(L, 1) != LUA_TNIL || !push_tag_method(L, tag, Event::index)) return 1;
+    lua_remove(L, -2);
+    return call_with_all(L, 1);
+}
+
+int set_table(lua_State* L) {
+    if (push_tag_method(L, tag_of(L, 1), Event::settable)) return call_with_all(L, 0);
+    if (!lua_istable(L, 1)) wrong_operand(L, 1, "index");
+    raw_set(L, 1);
+    return 0;
+}
+
+int call_value(lua_State* L) {
+    if (!push_tag_method(L, tag_of(L, 1), Event::function)) wrong_operand(L, 1, "call");
+    return call_with_all(L, LUA_MULTRET);
+}
+
+// The metamethod that stands for each event, in the order of Event.
+constexpr luaL_Reg metamethods[] = {
+    {"__index", get_table},
+    {"__newindex", set_table},
+    {"__index", get_table},
+    {},
+    {},
+    {"__add", arithmetic<Event::add, LUA_OPADD>},
+    {"__sub", arithmetic<Event::sub, LUA_OPSUB>},
+    {"__mul", arithmetic<Event::mul, LUA_OPMUL>},
+    {"__div", arithmetic<Event::div, LUA_OPDIV>},
+    {},
+    {"__unm", arithmetic<Event::unm, LUA_OPUNM>},
+    {"__lt", less_than},
+    {"__concat", concatenate},
+    {"__call", call_value},
+};
+
+// A quotient arrives as a double, which is precise enough to be cut to the exact whole part.
+int wrap(lua_State* L) {
+    if (lua_isinteger(L, 1)) {
+        lua_pushinteger(L, wrapped(lua_tointeger(L, 1)));
+    } else if (lua_type(L, 1) == LUA_TNUMBER) {
+        const double quotient = lua_tonumber(L, 1);
+        if (!std::isfinite(quotient)) raise(L, "attempt to divide by zero");
+        lua_pushinteger(L, wrapped(static_cast<int64_t>(quotient)));
+    }
+    return 1;
+}
+
+// Even numbers have a power only if a script gives them one.
+int power(lua_State* L) {
+    if (!call_binary_method(L, Event::pow)) raise(L, "undefined operation");
+    return 1;
+}
+
+int finish_table(lua_State* L) {
+    push_metatable(L, table_tag);
+    lua_setmetatable(L, 1);
+    return 1;
+}
+
+int pack(lua_State* L) {
+    const int count = lua_gettop(L);
+    lua_createtable(L, count, 1);
+    lua_insert(L, 1);
+    for (int position = count; position > 0; --position) lua_rawseti(L, 1, position);
+    lua_pushinteger(L, count);
+    lua_setfield(L, 1, "n");
+    return finish_table(L);
+}
+
+int call_bound_method(lua_State* L) {
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_pushvalue(L, lua_upvalueindex(2));
+    return call_with_all(L, LUA_MULTRET);
+}
+
+int bind_method(lua_State* L) {
+    lua_gettable(L, 1);
+    lua_pushcclosure(L, call_bound_method, 2);
+    return 1;
+}
+
+void push_index_within_limit(lua_State* L, lua_Integer index) {
+    const lua_Integer limit = lua_tointeger(L, 2), step = lua_tointeger(L, 3);
+    if (step > 0 ? index > limit : index < limit) return lua_pushnil(L);
+    lua_pushinteger(L, index);
+}
+
+int first_index(lua_State* L) {
+    lua_settop(L, 3);
+    if (!make_number(L, 3)) raise(L, "`for' step must be a number");
+    if (!make_number(L, 2)) raise(L, "`for' limit must be a number");
+    if (!make_number(L, 1)) raise(L, "`for' initial value must be a number");
+    push_index_within_limit(L, lua_tointeger(L, 1));
+    lua_replace(L, 1);
+    return 3;
+}
+
+int advance_index(lua_State* L) {
+    if (!lua_isinteger(L, 1)) raise(L, "`for' index must be a number");
+    push_index_within_limit(L, lua_tointeger(L, 1) + lua_tointeger(L, 3));
+    return 1;
+}
+
+int traverse(lua_State* L) {
+    if (!lua_istable(L, 1)) raise(L, "`for' table must be a table");
+    lua_pushcfunction(L, [](lua_State* L) { return raw_next(L, 1) ? 2 : 0; });
+    lua_pushvalue(L, 1);
+    return 2;
+}
+
+constexpr NamedFunction helpers[] = {
+    {helper::wrap, wrap},          {helper::power, power},       {helper::table, finish_table},
+    {helper::pack, pack},          {helper::method, bind_method}, {helper::first, first_index},
+    {helper::advance, advance_index}, {helper::traverse, traverse},
+};
+
+void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {
+    push_metatable(L, tag);
+    lua_pushcfunction(L, metamethod.func);
+    lua_setfield(L, -2, metamethod.name);
+    lua_pop(L, 1);
+}
+
+} // namespace
+
+void open_operators(lua_State* L) {
+    for (const Event event : {Event::add, Event::sub, Event::mul, Event::div, Event::unm})
+        intercept(L, string_tag, event);
+    intercept(L, table_tag, Event::index);
+    intercept(L, first_new_tag, Event::gettable);
+    intercept(L, first_new_tag, Event::settable);
+
+    push_new_table(L);
+    replace_globals(L);
+
+    push_environment(L);
+    for (const auto& [name, function] : helpers) {
+        lua_pushstring(L, name);
+        lua_pushcfunction(L, function);
+        lua_rawset(L, -3);
+    }
+    lua_pop(L, 1);
+}
+
+void intercept(lua_State* L, Tag tag, Event event) {
+    const luaL_Reg& metamethod = metamethods[static_cast<int>(event)];
+    if (!metamethod.name) return;
+
+    const bool serves_every_type = tag == userdata_tag && event >= Event::add && event <= Event::concat;
+    if (!serves_every_type) return set_metamethod(L, tag, metamethod);
+    for (Tag each = userdata_tag; each <= first_new_tag; ++each) set_metamethod(L, each, metamethod);
+}
+
+} // namespace dialect

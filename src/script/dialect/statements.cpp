@@ -1,0 +1,227 @@
+// The translator's statements and functions.
+#include "script/dialect/names.h"
+#include "script/dialect/translator.h"
+
+namespace dialect {
+namespace {
+
+// Lua 5.4 compiles a chain of branches in quadratic time.
+constexpr size_t max_branches = 5000;
+
+} // namespace
+
+bool Translator::block_ends() const {
+    return token.kind == Token::Kind::end || token.is("end") || token.is("else") || token.is("elseif") ||
+           token.is("until");
+}
+
+void Translator::block() {
+    const Nested nested(*this);
+    const size_t outer_locals = functions.back().locals.size();
+    for (bool was_last = false; !was_last && !block_ends();) {
+        was_last = token.is("return") || token.is("break");
+        statement();
+        out += ';';
+        accept(";");
+    }
+    functions.back().locals.resize(outer_locals);
+}
+
+void Translator::loop_body() {
+    ++functions.back().open_loops;
+    block();
+    --functions.back().open_loops;
+}
+
+void Translator::statement() {
+    const int line = token.line;
+    if (token.kind == Token::Kind::name || token.is("%")) return call_or_assignment();
+    if (copy("if")) return if_statement(line);
+    if (copy("while")) return while_statement(line);
+    if (copy("repeat")) return repeat_statement(line);
+    if (accept("for")) return for_statement(line);
+    if (accept("function")) return function_statement(line);
+    if (copy("local")) return local_statement();
+    if (token.is("return")) return return_statement();
+
+    if (copy("break")) {
+        if (!functions.back().open_loops) fail("no loop to break");
+    } else if (copy("do")) {
+        block();
+        expect_closing("end", "do", line);
+        out += " end";
+    } else {
+        fail("<statement> expected");
+    }
+}
+
+void Translator::if_statement(int line) {
+    size_t branches = 0;
+    do {
+        check_limit(++branches, max_branches, "branches");
+        condition();
+        expect("then");
+        out += " then ";
+        block();
+    } while (copy("elseif"));
+    if (copy("else")) block();
+    expect_closing("end", "if", line);
+    out += " end";
+}
+
+void Translator::while_statement(int line) {
+    condition();
+    expect("do");
+    out += " do ";
+    loop_body();
+    expect_closing("end", "while", line);
+    out += " end";
+}
+
+// The body gets a block of its own, because the condition does not see its locals.
+void Translator::repeat_statement(int line) {
+    out += "do ";
+    loop_body();
+    expect_closing("until", "repeat", line);
+    out += " end until ";
+    condition();
+}
+
+void Translator::for_statement(int line) {
+    const size_t outer_locals = functions.back().locals.size();
+    const std::string_view name = expect_name();
+    if (accept("=")) {
+        numeric_for(name);
+    } else if (accept(",")) {
+        table_for(name);
+    } else {
+        fail("`=' or `,' expected");
+    }
+    expect_closing("end", "for", line);
+    out += " end";
+    functions.back().locals.resize(outer_locals);
+}
+
+// Written as a while loop: the body may assign to the index, and the step may be 0.
+void Translator::numeric_for(std::string_view index) {
+    const std::string state = local(index) + ",limit,step";
+    out += "do local " + state + "=" + global(helper::first) + "(";
+    value();
+    expect(",");
+    out += ',';
+    value();
+    if (copy(",")) {
+        value();
+    } else {
+        out += ",1";
+    }
+    expect("do");
+    out += ") while " + local(index) + " do do ";
+    declare(index);
+    loop_body();
+    out += " end " + local(index) + "=" + global(helper::advance) + "(" + state + ") end";
+}
+
+void Translator::table_for(std::string_view key) {
+    const std::string_view item = expect_name();
+    if (token.spelling != "in") fail("`in' expected");
+    advance();
+    out += "for " + local(key) + "," + local(item) + " in " + global(helper::traverse) + "(";
+    value();
+    expect("do");
+    out += ") do ";
+    declare(key);
+    declare(item);
+    loop_body();
+}
+
+void Translator::function_statement(int line) {
+    out += variable(expect_name());
+    const bool is_method = accept(":");
+    if (is_method || accept(".")) out += "[" + quoted(expect_name()) + "]";
+    out += '=';
+    function_body(line, is_method);
+}
+
+void Translator::local_statement() {
+    std::vector<std::string_view> names;
+    do {
+        names.push_back(expect_name());
+        out += local(names.back());
+    } while (copy(","));
+    if (copy("=")) value_list();
+    for (const std::string_view name : names) declare(name);
+}
+
+// Lua 4.0 has no tail calls: every call shows in a traceback, and endless recursion overflows the stack.
+// Lua 5.4 makes none within the scope of a variable that is to be closed.
+void Translator::return_statement() {
+    Expression statement{mark()};
+    copy("return");
+    if (block_ends() || token.is(";")) return;
+    if (value_list().kind == Kind::call) enclose(statement, "do local frame<close> =nil ", " end");
+}
+
+void Translator::call_or_assignment() {
+    Kind target = variable_or_call().kind;
+    if (target == Kind::call) return;
+    while (target == Kind::variable && copy(",")) target = variable_or_call().kind;
+    if (target != Kind::variable) fail("syntax error");
+    expect("=");
+    out += '=';
+    value_list();
+}
+
+void Translator::function_body(int line, bool is_method) {
+    const size_t start = out.size();
+    out += "function";
+    functions.emplace_back();
+    parameters(is_method);
+    block();
+    expect_closing("end", "function", line);
+    out += " end";
+
+    const auto upvalues = std::move(functions.back().upvalues);
+    functions.pop_back();
+    if (!upvalues.empty()) freeze_upvalues(start, upvalues);
+}
+
+void Translator::parameters(bool is_method) {
+    expect("(");
+    out += '(';
+    if (is_method) {
+        declare("self");
+        out += local("self") + (token.is(")") ? "" : ",");
+    }
+
+    bool has_rest = false;
+    if (!token.is(")")) {
+        do {
+            if ((has_rest = copy("..."))) break;
+            if (token.kind != Token::Kind::name) fail("<name> or `...' expected");
+            declare(token.spelling);
+            out += local(expect_name());
+        } while (copy(","));
+    }
+    expect(")");
+    out += ')';
+
+    if (has_rest) {
+        declare("arg");
+        out += "local " + local("arg") + "=" + global(helper::pack) + "(...);";
+    }
+}
+
+// An upvalue is a copy taken when the closure is made, so the closure is made by a function that is handed the copies.
+void Translator::freeze_upvalues(size_t start, const std::vector<std::string_view>& names) {
+    std::string copies, originals;
+    for (const std::string_view name : names) {
+        const std::string_view comma = copies.empty() ? "" : ",";
+        copies.append(comma).append(upvalue_prefix).append(name);
+        originals.append(comma).append(variable(name));
+    }
+    out.insert(start, "(function(" + copies + ") return ");
+    out += " end)(" + originals + ")";
+}
+
+} // namespace dialect

@@ -1,0 +1,105 @@
+// The string library's format.
+#include "script/dialect/errors.h"
+#include "script/dialect/interpreter.h"
+#include "script/dialect/libraries.h"
+
+#include <cstdio>
+
+namespace dialect {
+namespace {
+
+constexpr size_t max_digits = 2;
+
+// Without a precision, a string this long is taken whole, NULs included.
+constexpr size_t long_string = 100;
+
+std::string_view take_run(std::string_view& text, std::string_view members) {
+    const std::string_view run = text.substr(0, text.find_first_not_of(members));
+    text.remove_prefix(run.size());
+    return run;
+}
+
+std::string take_digits(lua_State* L, std::string_view& text) {
+    const std::string_view digits = take_run(text, "0123456789");
+    if (digits.size() > max_digits) raise(L, "invalid format (width or precision too long)");
+    return std::string(digits);
+}
+
+// Flags, width and precision: the only part of a script's text that reaches snprintf.
+std::string take_modifiers(lua_State* L, std::string_view& text) {
+    constexpr std::string_view known_flags = "-+ #0";
+    const std::string_view flags = take_run(text, known_flags);
+    std::string modifiers;
+    for (const char flag : known_flags)
+        if (flags.find(flag) != flags.npos) modifiers += flag;
+    modifiers += take_digits(L, text);
+    if (text.starts_with('.')) {
+        text.remove_prefix(1);
+        modifiers += "." + take_digits(L, text);
+    }
+    return modifiers;
+}
+
+template <class Value>
+void add_printed(TextBuilder& result, const std::string& conversion, Value value) {
+    char printed[256] = "";
+    std::snprintf(printed, sizeof printed, conversion.c_str(), value);
+    result.add(printed);
+}
+
+void add_quoted(TextBuilder& result, std::string_view text) {
+    result.add('"');
+    for (const char c : text) {
+        if (c == '"' || c == '\\' || c == '\n') result.add('\\');
+        c ? result.add(c) : result.add("\\000");
+    }
+    result.add('"');
+}
+
+void add_converted(lua_State* L, TextBuilder& result, const std::string& conversion, int index) {
+    const char letter = conversion.back();
+    const auto is_one_of = [letter](std::string_view letters) { return letters.find(letter) != letters.npos; };
+    if (is_one_of("cdi")) return add_printed(result, conversion, number_argument(L, index));
+    if (is_one_of("ouxX")) return add_printed(result, conversion, static_cast<uint32_t>(number_argument(L, index)));
+    if (is_one_of("eEfgG")) return add_printed(result, conversion, static_cast<double>(number_argument(L, index)));
+    if (letter == 'q') return add_quoted(result, text_argument(L, index));
+    if (letter != 's') raise(L, "invalid option in `format'");
+
+    const std::string_view text = text_argument(L, index);
+    if (text.size() >= long_string && conversion.find('.') == conversion.npos) return result.add(text);
+    add_printed(result, conversion, text.data());
+}
+
+} // namespace
+
+int format_text(lua_State* L) {
+    std::string_view rest = until_nul(text_argument(L, 1));
+    const int last_argument = lua_gettop(L);
+    int index = 1;
+
+    TextBuilder result(L);
+    for (size_t percent; (percent = rest.find('%')) != rest.npos;) {
+        check_time(L);
+        result.add(rest.substr(0, percent));
+        rest.remove_prefix(percent + 1);
+        if (rest.starts_with('%')) {
+            result.add('%');
+        } else {
+            // "%2$d" takes the second value, and those after it count on from there.
+            if (rest.size() >= 2 && rest[0] >= '0' && rest[0] <= '9' && rest[1] == '$') {
+                index = rest[0] - '0';
+                rest.remove_prefix(2);
+            }
+            const std::string modifiers = take_modifiers(L, rest);
+            // The builder's storage lies above the arguments, and must not be taken for a missing one.
+            if (++index > last_argument) lua_settop(L, last_argument);
+            add_converted(L, result, "%" + modifiers + (rest.empty() ? '\0' : rest[0]), index);
+        }
+        rest.remove_prefix(1);
+    }
+    result.add(rest);
+    result.push();
+    return 1;
+}
+
+} // namespace dialect

@@ -1,0 +1,140 @@
+#include "script/dialect/translator.h"
+
+#include "script/dialect/names.h"
+
+#include <algorithm>
+
+namespace dialect {
+namespace {
+
+constexpr size_t max_source_bytes = 4 << 20;
+constexpr size_t max_nesting = 200;
+constexpr size_t max_locals = 200;
+constexpr size_t max_upvalues = 200;
+
+std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + "'"; }
+
+} // namespace
+
+std::string Translator::translate(std::string_view source) {
+    Translator translator(source);
+    translator.check_limit(source.size(), max_source_bytes, "bytes in a chunk");
+    translator.block();
+    if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
+    return std::move(translator.out);
+}
+
+Translator::Nested::Nested(Translator& translator) : depth(translator.depth) {
+    translator.check_limit(++depth, max_nesting, "syntax levels");
+}
+
+void Translator::advance() {
+    mark();
+    token = following ? std::move(*following) : lexer.next();
+    following.reset();
+}
+
+const Token& Translator::look_ahead() {
+    if (!following) following = lexer.next();
+    return *following;
+}
+
+bool Translator::accept(std::string_view symbol) {
+    if (!token.is(symbol)) return false;
+    advance();
+    return true;
+}
+
+// Accepts a symbol that both languages spell alike.
+bool Translator::copy(std::string_view symbol) {
+    if (!accept(symbol)) return false;
+    out.append(" ").append(symbol).append(" ");
+    return true;
+}
+
+void Translator::expect(std::string_view symbol) {
+    if (!accept(symbol)) fail(cited(symbol) + " expected");
+}
+
+void Translator::expect_closing(std::string_view symbol, std::string_view opener, int opened_at) {
+    if (!token.is(symbol) && token.line != opened_at)
+        fail(cited(symbol) + " expected (to close " + cited(opener) + " at line " + std::to_string(opened_at) + ")");
+    expect(symbol);
+}
+
+std::string_view Translator::expect_name() {
+    if (token.kind != Token::Kind::name) fail("<name> expected");
+    const std::string_view name = token.spelling;
+    advance();
+    return name;
+}
+
+void Translator::fail(std::string complaint, std::string_view culprit) const {
+    throw SyntaxError{std::move(complaint), std::string(culprit.empty() ? token.spelling : culprit), token.line};
+}
+
+void Translator::check_limit(size_t count, size_t limit, std::string_view what) const {
+    if (count > limit) fail("too many " + std::string(what) + " (limit=" + std::to_string(limit) + ")");
+}
+
+// Brings the output to the current token's line and tells where that token's translation will begin.
+size_t Translator::mark() {
+    for (; out_line < token.line; ++out_line) out += '\n';
+    return out.size();
+}
+
+void Translator::enclose(Expression& expression, std::string_view before, std::string_view after) {
+    check_limit(++expression.enclosures, max_nesting, "syntax levels");
+    out.insert(expression.start, before);
+    out += after;
+}
+
+void Translator::declare(std::string_view name) {
+    functions.back().locals.push_back(name);
+    check_limit(functions.back().locals.size(), max_locals, "local variables");
+}
+
+// How many functions further out `name` is a local: 0 for the current one, nothing for a global.
+std::optional<size_t> Translator::functions_out_to(std::string_view name) const {
+    for (size_t distance = 0; distance < functions.size(); ++distance)
+        if (std::ranges::count(functions.rbegin()[distance].locals, name)) return distance;
+    return std::nullopt;
+}
+
+std::string Translator::variable(std::string_view name) const {
+    const auto distance = functions_out_to(name);
+    if (!distance) return global(name);
+    if (*distance > 0) fail("cannot access a variable in outer scope", name);
+    return local(name);
+}
+
+std::string Translator::upvalue(std::string_view name) {
+    const auto distance = functions_out_to(name);
+    if (!distance && functions.size() == 1) fail("cannot access upvalue in main", name);
+    if (distance && *distance != 1) fail("upvalue must be global or local to immediately outer scope", name);
+
+    auto& upvalues = functions.back().upvalues;
+    if (!std::ranges::count(upvalues, name)) upvalues.push_back(name);
+    check_limit(upvalues.size(), max_upvalues, "upvalues");
+    return std::string(upvalue_prefix).append(name);
+}
+
+std::string Translator::quoted(std::string_view text) {
+    std::string literal = "\"";
+    for (const char c : text) {
+        switch (c) {
+        case '\n': literal += "\\n"; break;
+        case '\r': literal += "\\r"; break;
+        case '"':
+        case '\\': literal += '\\'; [[fallthrough]];
+        default: literal += c;
+        }
+    }
+    return literal + '"';
+}
+
+std::string Translator::global(std::string_view name) { return "_ENV[" + quoted(name) + "]"; }
+
+std::string Translator::local(std::string_view name) { return std::string(local_prefix).append(name); }
+
+} // namespace dialect

@@ -1,0 +1,120 @@
+#pragma once
+// Parses Lua 4.0 and writes Lua 5.4 that means the same, with every token on the line it came from.
+
+#include "script/dialect/lexer.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dialect {
+
+class Translator {
+public:
+    // Throws SyntaxError.
+    static std::string translate(std::string_view source);
+
+private:
+    // An expression that has been written; it reaches from `start` to the end of the output.
+    struct Expression {
+        enum class Kind {
+            value,
+            variable,   // can be assigned to
+            call,       // may give any number of values
+            numeral,    // a value known at translation
+            arithmetic, // a 64-bit result that is yet to be wrapped
+            test,       // a boolean that is yet to become 1 or nil
+            either,     // a value whose outermost operator is "or"
+        };
+        size_t start;
+        Kind kind = Kind::value;
+        int enclosures = 0;
+    };
+    using Kind = Expression::Kind;
+
+    struct Function {
+        std::vector<std::string_view> locals; // those in scope
+        std::vector<std::string_view> upvalues;
+        int open_loops = 0;
+    };
+
+    // Keeps the parser's recursion off the end of the stack.
+    class Nested {
+    public:
+        explicit Nested(Translator& translator);
+        ~Nested() { --depth; }
+
+    private:
+        int& depth;
+    };
+
+    explicit Translator(std::string_view source) : lexer(source), token(lexer.next()) {}
+
+    // translator.cpp: tokens in, text out, names
+    void advance();
+    const Token& look_ahead();
+    bool accept(std::string_view symbol);
+    bool copy(std::string_view symbol);
+    void expect(std::string_view symbol);
+    void expect_closing(std::string_view symbol, std::string_view opener, int opened_at);
+    std::string_view expect_name();
+    [[noreturn]] void fail(std::string complaint, std::string_view culprit = {}) const;
+    void check_limit(size_t count, size_t limit, std::string_view what) const;
+    size_t mark();
+    void enclose(Expression& expression, std::string_view before, std::string_view after);
+    void declare(std::string_view name);
+    std::optional<size_t> functions_out_to(std::string_view name) const;
+    std::string variable(std::string_view name) const;
+    std::string upvalue(std::string_view name);
+    static std::string quoted(std::string_view text);
+    static std::string global(std::string_view name);
+    static std::string local(std::string_view name);
+
+    // statements.cpp
+    bool block_ends() const;
+    void block();
+    void loop_body();
+    void statement();
+    void if_statement(int line);
+    void while_statement(int line);
+    void repeat_statement(int line);
+    void for_statement(int line);
+    void numeric_for(std::string_view index);
+    void table_for(std::string_view key);
+    void function_statement(int line);
+    void local_statement();
+    void return_statement();
+    void call_or_assignment();
+    void function_body(int line, bool is_method);
+    void parameters(bool is_method);
+    void freeze_upvalues(size_t start, const std::vector<std::string_view>& names);
+
+    // expressions.cpp
+    Expression expression(int weaker_than = 0);
+    Expression operand();
+    void binary_operation(Expression& left, int right_priority);
+    void make_value(Expression& expression);
+    Expression value();
+    void condition();
+    Expression value_list();
+    Expression simple_expression();
+    Expression parenthesised();
+    Expression variable_or_call();
+    void method_call(Expression& object);
+    void arguments();
+    void constructor();
+    enum class Fields { none, list, record };
+    Fields constructor_part();
+    void record_field();
+
+    Lexer lexer;
+    Token token;
+    std::optional<Token> following;
+    std::string out;
+    int out_line = 1;
+    int depth = 0;
+    std::vector<Function> functions{1}; // from the main chunk inwards
+};
+
+} // namespace dialect
