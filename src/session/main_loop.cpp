@@ -10,6 +10,7 @@
 #include "net/senders.h"
 #include "net/transfers.h"
 #include "platform/ticks.h"
+#include "script/host.h"
 #include "session/command_table.h"
 #include "session/duties.h"
 #include "term/flicker.h"
@@ -43,6 +44,7 @@ bool play_frame() {
     flush_count = 0;
 
     run_typed_commands();
+    reopen_lua_if_due();
     update_ticks();
 
     // The key queue is empty here; flushing it as well would only lose a key that is being typed this instant.
