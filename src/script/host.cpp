@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "model/server.h"
 #include "script/dialect/chunks.h"
+#include "script/dialect/interpreter.h"
 #include "script/packages.h"
 #include "script/running.h"
 #include "script/script_files.h"

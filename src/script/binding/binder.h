@@ -24,6 +24,12 @@ T argument(lua_State* L, int index) {
     }
 }
 
+// The braces test them from left to right.
+template <class... Parameters, size_t... positions>
+std::tuple<Parameters...> all_arguments([[maybe_unused]] lua_State* L, std::index_sequence<positions...>) {
+    return {argument<Parameters>(L, positions + 1)...};
+}
+
 template <class T>
 int push_results(lua_State* L, const T& result) {
     Stored<T>::push(L, result);
@@ -40,10 +46,9 @@ enum class Takes { moments, players_time };
 
 template <Takes takes, class Result, class... Parameters>
 int call_for_script(lua_State* L, Result (*function)(Parameters...)) {
-    // Braces test the arguments from left to right.
-    int index = 0;
-    const std::tuple<Parameters...> arguments{argument<Parameters>(L, ++index)...};
-    if (lua_gettop(L) > index) refuse_argument(L, index + 1, "no value");
+    const auto arguments = all_arguments<Parameters...>(L, std::index_sequence_for<Parameters...>());
+    constexpr int count = sizeof...(Parameters);
+    if (lua_gettop(L) > count) refuse_argument(L, count + 1, "no value");
 
     const auto call = [&] {
         std::optional<dialect::Interpreter::Waiting> waiting;
