@@ -66,3 +66,8 @@ inline int32_t exp_adv_prev = 0;
 
 /// Half a point that the player has on top of `exp`, in twentieths: 10 or 0.
 inline int half_exp = 0;
+
+/// Some of the experience that the player once had is gone.
+inline bool is_drained() { return p_ptr->exp < p_ptr->max_exp; }
+
+inline bool has_next_level() { return p_ptr->lev < 100 && exp_adv != 0; }

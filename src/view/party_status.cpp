@@ -1,0 +1,91 @@
+#include "view/party_status.h"
+
+#include "console/print.h"
+#include "core/features.h"
+#include "core/format.h"
+#include "model/party.h"
+#include "term/term.h"
+#include "view/grades.h"
+
+namespace {
+
+constexpr int INDENT = 5;
+constexpr int ADDERS_IN_FIRST_ROW = 3;
+
+constexpr Grade min_level_scale[]{
+    {LOWEST, TERM_WHITE}, {2, TERM_L_GREEN}, {11, TERM_GREEN},  {20, TERM_YELLOW},
+    {30, TERM_ORANGE},    {40, TERM_RED},    {51, TERM_VIOLET},
+};
+
+void replace_row(uint8_t attr, std::string_view text, int row, int col) {
+    Term_erase(col, row);
+    c_put_str(attr, text, row, col);
+}
+
+bool can_join(const Membership& group) { return group.name.empty() && server_has(feature::open_parties); }
+
+void put_membership(const Membership& group, std::string_view without, int row) {
+    if (group.name.empty()) return replace_row(TERM_SLATE, without, row, 0);
+    replace_row(TERM_WHITE, format("%s (%s, %s)", group.name, group.members, group.owner), row, 0);
+}
+
+void put_guild_hall() {
+    if (guildhall_wx == -1) replace_row(TERM_SLATE, "The guild does not own a guild hall.", 2, INDENT);
+    if (guildhall_wx < 0) return;
+    const std::string text =
+        format("The guild hall is located in the %s area of (%d,%d).", guildhall_pos, guildhall_wx, guildhall_wy);
+    replace_row(TERM_L_UMBER, text, 2, INDENT);
+}
+
+std::string_view flag_text(uint32_t flag) { return guild.flags & flag ? "\377GYES" : "\377rno "; }
+
+void put_guild_rules() {
+    const auto explain = [](std::string_view text, int row) { c_put_str(TERM_L_WHITE, text, row, INDENT); };
+    const char level_colour = color_attr_to_char(grade_of(min_level_scale, guild.minlev).attr);
+
+    put_str(format("adders     : %s", flag_text(GUILD_FLAG_ADDERS)), 4, INDENT);
+    explain("    Allows players designated via /guild_adder command to add others.", 5);
+    put_str(format("autoreadd  : %s", flag_text(GUILD_FLAG_AUTOREADD)), 6, INDENT);
+    explain("    If a guild mate ghost-dies then the next character he logs on with", 7);
+    explain("    - if it is newly created - is automatically added to the guild again.", 8);
+    put_str(format("minlev     : \377%c%d   ", level_colour, guild.minlev), 9, INDENT);
+    explain("    Minimum character level required to get added to the guild.", 10);
+}
+
+void put_adders() {
+    std::string first_row, second_row;
+    int listed = 0;
+    for (const std::string& name : guild.adder) {
+        if (name.empty()) continue;
+        std::string& row = listed++ < ADDERS_IN_FIRST_ROW ? first_row : second_row;
+        row += row.empty() ? name : ", " + name;
+    }
+    const std::string heading = "Adders are: ";
+    replace_row(TERM_SLATE, heading + first_row, 11, INDENT);
+    replace_row(TERM_SLATE, std::string(heading.size(), ' ') + second_row, 12, INDENT);
+}
+
+} // namespace
+
+void display_party_status() {
+    put_str(format("(\377G3\377w) %s", can_join(party_info) ? "Add yourself to party" : "Add a player to party"), 4,
+            INDENT);
+    put_str(format("(\377Ub\377w) %s", can_join(guild_info) ? "Add yourself to guild" : "Add a player to guild"), 9,
+            INDENT);
+
+    if (server_has(feature::open_parties)) {
+        put_membership(party_info, "(You are not in a party.)", 21);
+        put_membership(guild_info, "(You are not in a guild.)", 22);
+    } else {
+        replace_row(TERM_WHITE, party_info.name, 20, 0);
+        replace_row(TERM_WHITE, party_info.members, 21, 0);
+        replace_row(TERM_WHITE, party_info.owner, 22, 0);
+    }
+    prt("Command: ", 18, 0);
+}
+
+void display_guild_config() {
+    put_guild_hall();
+    put_guild_rules();
+    put_adders();
+}
