@@ -1,0 +1,70 @@
+#include "receive/party.h"
+
+#include "core/numbers.h"
+#include "core/text.h"
+#include "model/party.h"
+#include "net/codec.h"
+#include "net/connection.h"
+#include "term/term.h"
+#include "view/party_status.h"
+
+namespace {
+
+constexpr size_t MAX_MEMBERS_TEXT = 19;
+constexpr size_t MAX_OWNER_TEXT = 49;
+constexpr size_t MAX_ADDER_NAME = 19;
+
+/// The code counts thirds of the sector: fours from the west, and ones from the north.
+std::string_view hall_position(int code) {
+    constexpr std::string_view unknown = "unknown";
+    constexpr std::array<std::string_view, 11> words{"north-western", "western", "south-western", unknown,
+                                                     "northern",      "central", "southern",      unknown,
+                                                     "north-eastern", "eastern", "south-eastern"};
+    return has_index(words, code) ? words[code] : unknown;
+}
+
+int receive_membership(Membership& group) {
+    uint8_t code;
+    std::string name, members, owner;
+    if (int status = Packet_scanf(rbuf, "%c%s%s%s", code, name, members, owner); status <= 0) return status;
+
+    group = {name, cut(members, MAX_MEMBERS_TEXT), cut(owner, MAX_OWNER_TEXT)};
+
+    // The guild options open from the party menu and cover it.
+    if (party_mode && !guildcfg_mode) {
+        KeptCursor cursor;
+        display_party_status();
+    }
+    return 1;
+}
+
+} // namespace
+
+int Receive_party() { return receive_membership(party_info); }
+
+int Receive_guild() { return receive_membership(guild_info); }
+
+int Receive_guild_config() {
+    uint8_t code;
+    bool master;
+    guild_type config;
+    int32_t adders = 0, hall_x, hall_y, position;
+    PacketReader packet(rbuf);
+    packet.read("%c%d%d%d%d%d%d%d", code, master, config.flags, config.minlev, adders, hall_x, hall_y, position);
+    std::string name;
+    for (int i = 0; i < adders && packet.read("%s", name); ++i)
+        if (has_index(config.adder, i)) config.adder[i] = cut(name, MAX_ADDER_NAME);
+    if (!packet.ok()) return packet.status();
+
+    guild = config;
+    guild_master = master;
+    guildhall_wx = hall_x;
+    guildhall_wy = hall_y;
+    guildhall_pos = hall_position(position);
+
+    if (guildcfg_mode) {
+        KeptCursor cursor;
+        display_guild_config();
+    }
+    return 1;
+}

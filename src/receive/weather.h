@@ -1,0 +1,4 @@
+// The packet that describes the weather.
+#pragma once
+
+int Receive_weather();
