@@ -25,3 +25,7 @@ inline int cfg_audio_weather_volume = FULL_VOLUME;
 // How many lines of sound.cfg and music.cfg named a file that exists.
 inline int audio_sfx = 0;
 inline int audio_music = 0;
+
+/// A few sounds alone do not make a pack.
+inline bool has_sound_pack() { return audio_sfx > 3; }
+inline bool has_music_pack() { return audio_music > 0; }

@@ -50,6 +50,11 @@ std::string path_build(std::string_view path, std::string_view file) {
     return std::string(path).append(path.ends_with('/') ? "" : "/").append(file);
 }
 
+std::string absolute_path(const std::string& path) {
+    std::error_code ignored;
+    return fs::absolute(path, ignored);
+}
+
 std::string extract_file_name(std::string_view path) { return std::string(path.substr(path.find_last_of(":/\\") + 1)); }
 
 std::string safe_file_name(std::string_view text) {

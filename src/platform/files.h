@@ -14,6 +14,8 @@ constexpr bool is_separator(char c) { return c == '/' || c == '\\'; }
 /// Joins a directory and a file name; a name that begins with '~' or a separator stands alone.
 std::string path_build(std::string_view path, std::string_view file);
 
+std::string absolute_path(const std::string& path);
+
 /// What follows the last separator or ':'.
 std::string extract_file_name(std::string_view path);
 

@@ -1,0 +1,89 @@
+#include "audio/effects.h"
+
+#include "audio/channels.h"
+#include "audio/recordings.h"
+#include "audio/sound.h"
+#include "core/numbers.h"
+#include "model/options.h"
+#include "platform/ticks.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+
+namespace {
+
+/// By sound type.
+constexpr std::array<const bool*, 6> OVERLAP_OPTIONS{&c_cfg.ovl_sfx_attack,    &c_cfg.ovl_sfx_command,
+                                                     &c_cfg.ovl_sfx_misc,      &c_cfg.ovl_sfx_mon_attack,
+                                                     &c_cfg.ovl_sfx_mon_spell, &c_cfg.ovl_sfx_mon_misc};
+
+Voice voice_of(int type) {
+    if (type == SOUND_TYPE_WEATHER) return Voice::weather;
+    return type == SOUND_TYPE_AMBIENT ? Voice::ambient : Voice::effect;
+}
+
+bool may_overlap(int type) {
+    return has_index(OVERLAP_OPTIONS, type) ? *OVERLAP_OPTIONS[type] : voice_of(type) != Voice::effect;
+}
+
+/// For anyone, or for one player.
+bool is_playing(int event, std::optional<int32_t> player_id) {
+    return std::ranges::any_of(channels(), [&](const Channel& channel) {
+        return channel.event == event && channel.use != ChannelUse::loop &&
+               channel.player_id == player_id.value_or(channel.player_id);
+    });
+}
+
+/// The answer for an event that is unknown, disabled or without files; none for one that can be played.
+std::optional<bool> unplayable(int event) {
+    if (!has_index(samples, event)) return false;
+    if (samples[event].disabled) return true;
+    if (samples[event].files.empty()) return false;
+    return std::nullopt;
+}
+
+/// Without a level, the channel keeps the one it has.
+bool start(Channel sound, std::optional<int> level) {
+    const auto [sample, failed] = pick_sample(sound.event);
+    if (!sample) return !failed;
+
+    samples[sound.event].started_timer_tick = ticks;
+    if (Channel* channel = free_channel()) {
+        sound.number = channel->number;
+        *channel = sound;
+        if (level) Mix_Volume(sound.number, *level);
+        Mix_PlayChannel(sound.number, sample, 0);
+    }
+    return true;
+}
+
+std::optional<int> alert_level() {
+    if (c_cfg.paging_max_volume) return LOUDEST;
+    if (c_cfg.paging_master_volume) return master_level();
+    return std::nullopt;
+}
+
+} // namespace
+
+bool play_sound(int event, int type, int vol, int32_t player_id) {
+    if (const auto answer = unplayable(event)) return *answer;
+    if (!may_overlap(type) && is_playing(event, player_id)) return true;
+    if (c_cfg.no_ovl_close_sfx && samples[event].started_timer_tick == ticks) return true;
+
+    const Voice voice = voice_of(type);
+    return start({.use = ChannelUse::effect, .event = event, .voice = voice, .vol = vol, .player_id = player_id},
+                 sound_level(voice, vol));
+}
+
+bool play_alert(int event) {
+    if (const auto answer = unplayable(event)) return *answer;
+    return is_playing(event, std::nullopt) || start({.use = ChannelUse::alert, .event = event}, alert_level());
+}
+
+void mix_effects() {
+    for (const Channel& channel : channels()) {
+        if (channel.use == ChannelUse::effect || channel.use == ChannelUse::free)
+            Mix_Volume(channel.number, sound_level(channel.voice, channel.vol));
+    }
+}

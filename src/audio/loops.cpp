@@ -1,0 +1,154 @@
+#include "audio/loops.h"
+
+#include "audio/channels.h"
+#include "audio/recordings.h"
+#include "audio/sound.h"
+#include "core/numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <numeric>
+#include <optional>
+
+namespace {
+
+constexpr int FADE_IN_MS = 500;
+constexpr int FADE_OUT_MS = 2000;
+constexpr int FOR_EVER = -1;
+
+class Loop {
+public:
+    explicit Loop(Voice voice) : voice(voice) {}
+
+    bool plays(int event) const {
+        const Channel* channel = steady_channel();
+        return channel && channel->event == event;
+    }
+
+    /// `percent` takes the place of the voice's slider.
+    void request(int event, std::optional<int> percent = std::nullopt) {
+        if (event == AUDIO_EVENT_STOP) return halt();
+        if (event == AUDIO_EVENT_FADE) return is_switched_on(voice) && voice_percent(voice) > 0 ? fade_out() : halt();
+        if (plays(event) || !has_index(samples, event) || samples[event].disabled) return;
+
+        if (!samples[event].files.empty()) {
+            start(event, percent);
+        } else if (!percent) {
+            fade_out();
+        }
+    }
+
+    void set_percent(std::optional<int> percent) {
+        own_percent = percent;
+        mix();
+    }
+
+    void mix() const {
+        if (const Channel* channel = steady_channel()) Mix_Volume(channel->number, level());
+    }
+
+    void handle_fading() {
+        if (!fading_in) return;
+        const Channel* channel = find_channel();
+        fading_in = channel && Mix_FadingChannel(channel->number) == MIX_FADING_IN;
+        if (!fading_in) mix();
+    }
+
+private:
+    int level() const { return level_at(voice, own_percent.value_or(voice_percent(voice))); }
+
+    const Channel* find_channel() const {
+        for (const Channel& channel : channels()) {
+            if (channel.use == ChannelUse::loop && channel.voice == voice) return &channel;
+        }
+        return nullptr;
+    }
+
+    /// The loop's channel, unless the loop is on its way out.
+    const Channel* steady_channel() const {
+        const Channel* channel = find_channel();
+        return channel && Mix_FadingChannel(channel->number) != MIX_FADING_OUT ? channel : nullptr;
+    }
+
+    void halt() const {
+        if (const Channel* channel = find_channel()) Mix_HaltChannel(channel->number);
+    }
+
+    void fade_out() const {
+        // The mixer refuses to fade a channel that is silent.
+        const Channel* channel = steady_channel();
+        if (channel && Mix_FadeOutChannel(channel->number, FADE_OUT_MS) == 0) halt();
+    }
+
+    void start(int event, std::optional<int> percent) {
+        // The weather is asked for in every frame, but the surroundings only once, so they cannot wait for the loader.
+        Mix_Chunk* sample = pick_sample(event, voice == Voice::ambient).audio;
+        if (!sample) return;
+
+        halt();
+        Channel* channel = free_channel();
+        if (!channel) return;
+
+        *channel = {.number = channel->number, .use = ChannelUse::loop, .event = event, .voice = voice};
+        own_percent = percent;
+        Mix_Volume(channel->number, level());
+        Mix_FadeInChannel(channel->number, sample, FOR_EVER, FADE_IN_MS);
+        fading_in = true;
+    }
+
+    Voice voice;
+    std::optional<int> own_percent;
+    bool fading_in = false;
+};
+
+/// Follows a restless volume one percent at a time, and only once its average has moved far enough.
+struct SmoothedVolume {
+    static constexpr int SLACK = 20;
+
+    int follow(int wanted) {
+        const int average = std::reduce(recent.begin(), recent.end()) / std::ssize(recent);
+        std::shift_right(recent.begin(), recent.end(), 1);
+        recent.front() = wanted;
+
+        if (std::abs(average - percent) > SLACK) goal = average;
+        return percent += (goal > percent) - (goal < percent);
+    }
+
+    void restart_at(int wanted) {
+        recent.fill(wanted);
+        percent = goal = wanted;
+    }
+
+    std::array<int, 20> recent{};
+    int percent = 0;
+    int goal = 0;
+};
+
+Loop weather(Voice::weather);
+Loop ambient(Voice::ambient);
+SmoothedVolume weather_vol_smooth;
+
+} // namespace
+
+void play_sound_weather(int event) { weather.request(event); }
+
+void play_sound_ambient(int event) { ambient.request(event); }
+
+void play_sound_weather_vol(int event, int vol) {
+    const int percent = std::clamp(vol, 0, 100) * voice_percent(Voice::weather) / 100;
+    if (weather.plays(event)) return weather.set_percent(weather_vol_smooth.follow(percent));
+
+    weather_vol_smooth.restart_at(percent);
+    weather.request(event, percent);
+}
+
+void mix_loops() {
+    weather.set_percent(std::nullopt);
+    ambient.mix();
+}
+
+void handle_loop_fading() {
+    weather.handle_fading();
+    ambient.handle_fading();
+}

@@ -1,0 +1,97 @@
+#include "audio/recordings.h"
+
+#include "audio/mixer_settings.h"
+#include "core/log.h"
+#include "core/random.h"
+
+#include <cstdio>
+#include <mutex>
+#include <system_error>
+#include <thread>
+
+namespace {
+
+// The decoders are not known to be safe side by side, so there is one lock for all.
+// Queuing at the entrance keeps the loader from taking it again and again while the main thread waits.
+std::mutex load_mutex_entrance;
+std::mutex load_mutex;
+
+std::jthread load_audio_thread;
+
+std::unique_lock<std::mutex> turn_to_decode() {
+    const std::lock_guard entrance(load_mutex_entrance);
+    return std::unique_lock(load_mutex);
+}
+
+void decode(const std::string& path, std::atomic<Mix_Chunk*>& sample) { sample = Mix_LoadWAV(path.c_str()); }
+void decode(const std::string& path, std::atomic<Mix_Music*>& song) { song = Mix_LoadMUS(path.c_str()); }
+
+void release(Mix_Chunk* sample) { Mix_FreeChunk(sample); }
+void release(Mix_Music* song) { Mix_FreeMusic(song); }
+
+void load_all(auto& events, std::stop_token stop) {
+    for (auto& event : events) {
+        for (auto& file : event.files) {
+            if (!stop.stop_requested()) file.load();
+        }
+    }
+}
+
+void thread_load_audio(std::stop_token stop) {
+    load_all(samples, stop);
+    load_all(songs, stop);
+}
+
+} // namespace
+
+template <class Audio>
+Recording<Audio>::~Recording() {
+    if (audio) release(audio);
+}
+
+template <class Audio>
+Audio* Recording<Audio>::load() {
+    if (audio) return audio;
+    const auto turn = turn_to_decode();
+    if (!audio) decode(path, audio);
+    return audio;
+}
+
+template class Recording<Mix_Chunk>;
+template class Recording<Mix_Music>;
+
+Pick<Mix_Chunk> pick_sample(int event, bool needed_now) {
+    auto& files = samples[event].files;
+    const int slot = Rand_div(files.size());
+    if (!needed_now && !no_cache_audio) return {files[slot].if_loaded()};
+    if (Mix_Chunk* sample = files[slot].load()) return {sample};
+
+    plog_fmt("SDL sound load failed (%d, %d).", event, slot);
+    return {.failed = true};
+}
+
+Pick<Mix_Music> pick_song(int event) {
+    auto& files = songs[event].files;
+    const int slot = Rand_div(files.size());
+    if (Mix_Music* song = files[slot].load()) return {song};
+
+    const std::string warning = format("SDL music load failed (%d, %d).", event, slot);
+    plog(warning);
+    std::puts(warning.c_str());
+    return {.failed = true};
+}
+
+void start_loader() {
+    try {
+        load_audio_thread = std::jthread(thread_load_audio);
+    } catch (const std::system_error& error) {
+        plog_fmt("Audio cache: Unable to create thread: %s\n", error.what());
+        thread_load_audio({});
+    }
+}
+
+void forget_recordings() {
+    load_audio_thread = {};
+    samples.clear();
+    songs.clear();
+}
