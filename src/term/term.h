@@ -129,6 +129,8 @@ struct Position {
 struct Size {
     int wid;
     int hgt;
+
+    bool operator==(const Size&) const = default;
 };
 
 std::optional<Cell> Term_what(int x, int y);

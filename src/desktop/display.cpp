@@ -1,0 +1,65 @@
+#include "desktop/display.h"
+
+#include "core/text.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+std::string_view video_driver() {
+    const char* name = SDL_GetCurrentVideoDriver();
+    return name ? name : "";
+}
+
+bool anybody_can_see() {
+    constexpr std::string_view blind_drivers[] = {"", "offscreen", "dummy", "evdev"};
+    return std::ranges::count(blind_drivers, video_driver()) == 0;
+}
+
+bool driver_was_asked_for() {
+    const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
+    return wanted && contains(lower_case(wanted), video_driver());
+}
+
+// The text may be the server's, and must not send commands to the player's terminal.
+std::string without_controls(std::string_view text) {
+    std::string shown(text);
+    std::erase_if(shown, [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; });
+    return shown;
+}
+
+void show_box(SDL_MessageBoxFlags icon, const char* caption, std::string_view text, SDL_Window* owner) {
+    std::string shown = without_controls(text);
+    std::fprintf(stderr, "%s\n", shown.c_str());
+    if (anybody_can_see()) SDL_ShowSimpleMessageBox(icon, caption, shown.c_str(), owner);
+}
+
+} // namespace
+
+bool open_display() {
+    // SDL's defaults suit a full-screen game, not a few windows of text.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+
+    // Plain surfaces spare every window an OpenGL context; only Wayland cannot do without.
+    if (video_driver() != "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+    // Without a desktop SDL silently falls back to a driver that shows nothing.
+    return anybody_can_see() || driver_was_asked_for();
+}
+
+void close_display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+void show_warning(std::string_view text, SDL_Window* owner) {
+    show_box(SDL_MESSAGEBOX_WARNING, "Warning", text, owner);
+}
+
+void show_error(const char* caption, std::string_view text, SDL_Window* owner) {
+    show_box(SDL_MESSAGEBOX_ERROR, caption, text, owner);
+}

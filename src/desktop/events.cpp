@@ -1,0 +1,92 @@
+#include "desktop/events.h"
+
+#include "core/log.h"
+#include "desktop/keyboard.h"
+#include "desktop/resizing.h"
+#include "desktop/term_data.h"
+#include "desktop/x11.h"
+#include "term/keys.h"
+
+#include <SDL.h>
+
+#include <utility>
+
+namespace {
+
+Keyboard keyboard;
+
+void queue_keys(std::string_view keys) {
+    ActiveTerm active(cav_term[0]);
+    for (uint8_t key : keys) Term_keypress(key);
+}
+
+void gather_sub_windows() {
+    for (term_data& td : sub_windows())
+        if (td.pane) place_behind(td.pane->handle(), main_window().pane->handle());
+}
+
+void set_minimised(bool minimised) {
+    if (std::exchange(main_window_minimised, minimised) == minimised) return;
+    for (term_data& td : sub_windows())
+        if (td.visible) minimised ? hide_window(td) : show_window(td);
+}
+
+void main_window_event(int what) {
+    switch (what) {
+    case SDL_WINDOWEVENT_CLOSE: quit();
+    case SDL_WINDOWEVENT_MINIMIZED: return set_minimised(true);
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED: return set_minimised(false);
+    case SDL_WINDOWEVENT_FOCUS_GAINED: return gather_sub_windows();
+    }
+}
+
+void window_event(term_data& td, int what) {
+    if (what == SDL_WINDOWEVENT_EXPOSED) {
+        td.pane->present_all();
+    } else if (what == SDL_WINDOWEVENT_SIZE_CHANGED) {
+        window_resized(td);
+    } else if (td.is_main()) {
+        main_window_event(what);
+    } else if (what == SDL_WINDOWEVENT_CLOSE) {
+        td.visible = false;
+        hide_window(td);
+    }
+}
+
+void handle(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_KEYDOWN: return queue_keys(keyboard.press(event.key.keysym));
+    case SDL_KEYUP: return keyboard.release();
+    case SDL_TEXTINPUT: return queue_keys(keyboard.type(event.text.text));
+    case SDL_QUIT: quit(); // SIGINT or SIGTERM
+    case SDL_WINDOWEVENT:
+        for (term_data& td : data)
+            if (td.pane && SDL_GetWindowID(td.pane->handle()) == event.window.windowID)
+                window_event(td, event.window.event);
+    }
+}
+
+bool handle_one_batch() {
+    SDL_PumpEvents();
+    bool any = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; any = true)
+        handle(event);
+    return any;
+}
+
+} // namespace
+
+void handle_events() {
+    snap_when_still();
+
+    // Presenting reads from the connection, and a key read that way would not end the next wait. So look again.
+    while (handle_one_batch()) {
+    }
+}
+
+void wait_for_events() {
+    // Never for ever: a signal that comes just before the sleep does not end it.
+    SDL_WaitEventTimeout(nullptr, snap_is_pending() ? 50 : 1000);
+    handle_events();
+}

@@ -1,0 +1,3 @@
+#include "desktop/startup.h"
+
+int main(int argc, char** argv) { run_client(argc, argv); }
