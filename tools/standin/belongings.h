@@ -5,10 +5,10 @@
 
 void send_belongings(Game& game);
 
-// Null for an empty slot.
+/// Null for an empty slot.
 Item* item_in(Character& hero, int slot);
 Item give_up(Game& game, Item& item, int amount);
-// False, after a message, when the pack has no room.
+/// False, after a message, when the pack has no room.
 bool can_carry(Game& game, const Item& item);
 void carry(Game& game, const Item& item);
 

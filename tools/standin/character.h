@@ -42,7 +42,7 @@ constexpr Class classes[] = {
 
 constexpr Trait traits[] = {{"N/A", 0b1011}, {"Stone-born", 0b0100}, {"Forge-born", 0b0100}};
 
-// The choices made at a character's creation.
+/// The choices made at a character's creation.
 struct Birth {
     int sex_and_mode = 1;
     int race = 0;
@@ -51,7 +51,7 @@ struct Birth {
     Stats base_stats{15, 14, 12, 14, 14, 10};
 };
 
-// How far a character has come in a skill, beyond where everybody starts.
+/// How far a character has come in a skill, beyond where everybody starts.
 struct Training {
     int points = 0;
     bool unfolded = true;
@@ -95,5 +95,5 @@ private:
     }
 };
 
-// The living characters. Every account sees them all.
+/// The living characters. Every account sees them all.
 using Roster = std::vector<Character>;

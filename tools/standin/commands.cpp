@@ -194,7 +194,7 @@ const Command& read_command(Link& link) {
     throw Hangup{};
 }
 
-// The client begins by telling the size of its view, which is answered with the map and the sidebar.
+/// The client begins by telling the size of its view, which is answered with the map and the sidebar.
 void play(Game& game) {
     welcome(game);
     for (;;) {

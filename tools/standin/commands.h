@@ -10,10 +10,10 @@ struct Command {
     void (*act)(Game&, const Fields&) = nullptr;
 };
 
-// Reads the code of the next packet. The quit code and unknown codes end the connection.
+/// Reads the code of the next packet. The quit code and unknown codes end the connection.
 const Command& read_command(Link& link);
 
-// Shows the world and then answers commands until the client hangs up.
+/// Shows the world and then answers commands until the client hangs up.
 [[noreturn]] void play(Game& game);
 
 void decline(Game& game, std::string_view what);

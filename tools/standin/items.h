@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// Places of the equipment, counted from its first slot.
+/// Places of the equipment, counted from its first slot.
 enum Worn { weapon = 0, ring = 3, light = 6, body = 7, cloak = 8, worn_count = 14 };
 
 struct ItemKind {
@@ -32,17 +32,17 @@ struct Item {
 
     explicit operator bool() const { return kind; }
     std::string name() const;
-    // Takes up to `amount` off this stack, which becomes empty when all of it is taken.
+    /// Takes up to `amount` off this stack, which becomes empty when all of it is taken.
     Item split(int amount);
 };
 
-// A pack, or the stock of a store or a home.
+/// A pack, or the stock of a store or a home.
 struct Pile {
     size_t capacity;
     std::vector<Item> items;
 
     bool has_room_for(const Item& item) const;
-    // Gives the index of the stack that holds the item afterwards.
+    /// Gives the index of the stack that holds the item afterwards.
     int add(const Item& item);
     void remove_empty_stacks();
 };

@@ -60,7 +60,7 @@ void Link::put(char kind, std::string_view text) {
     outgoing_ += '\0';
 }
 
-// A client that has gone is noticed by the read that follows.
+/// A client that has gone is noticed by the read that follows.
 void Link::flush() {
     std::string_view rest = outgoing_;
     while (!rest.empty()) {

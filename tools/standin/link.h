@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-// Thrown when the client has gone, or has sent something after which its bytes can no longer be followed.
+/// Thrown when the client has gone, or has sent something after which its bytes can no longer be followed.
 struct Hangup {};
 
-// The fields of one client packet, in wire order.
+/// The fields of one client packet, in wire order.
 struct Fields {
     std::vector<int> numbers;
     std::vector<std::string> texts;
@@ -22,7 +22,7 @@ struct Fields {
 
 class Listener {
 public:
-    // Port 0 picks a free one. Throws std::system_error.
+    /// Port 0 picks a free one. Throws std::system_error.
     explicit Listener(int port);
 
     int port() const;
@@ -32,7 +32,7 @@ private:
     int socket_;
 };
 
-// One client's connection. What is written is collected and leaves when the next read has to wait.
+/// One client's connection. What is written is collected and leaves when the next read has to wait.
 class Link {
 public:
     explicit Link(int socket) : socket_(socket) {}

@@ -42,7 +42,7 @@ Lines operator+(Lines first, const Lines& second) {
     return first;
 }
 
-// Long enough to need several pages even with the big map.
+/// Long enough to need several pages even with the big map.
 Lines high_scores() {
     Lines lines;
     for (int rank = 1; rank <= 100; rank++)

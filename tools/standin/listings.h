@@ -5,5 +5,5 @@
 
 Lines message_of_the_day();
 
-// The fields are the kind of listing and its first wanted line.
+/// The fields are the kind of listing and its first wanted line.
 void send_listing(Game& game, const Fields& fields);

@@ -9,7 +9,7 @@ namespace {
 
 constexpr int reply_success = 122;
 
-// Passes over the keepalives that the client sends while its player is choosing.
+/// Passes over the keepalives that the client sends while its player is choosing.
 Fields await(Link& link, Code wanted) {
     for (;;) {
         const Command& command = read_command(link);

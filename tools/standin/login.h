@@ -4,5 +4,5 @@
 #include "standin/character.h"
 #include "standin/link.h"
 
-// Gives the chosen character; a new one has been added to the roster.
+/// Gives the chosen character; a new one has been added to the roster.
 Character& log_in(Link& link, Roster& roster);

@@ -5,5 +5,5 @@
 
 void begin_script_push(Game& game);
 
-// The fields are the head of a file packet; what follows them is read here.
+/// The fields are the head of a file packet; what follows them is read here.
 void continue_script_push(Game& game, const Fields& head);

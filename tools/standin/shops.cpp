@@ -36,7 +36,7 @@ void send_stock(Game& game) {
                        price_of(game, item), item.name(), item.kind->tval, item.kind->sval, 0);
 }
 
-// Opens the client's store screen when it is not open.
+/// Opens the client's store screen when it is not open.
 void send_signboard(Game& game) {
     constexpr int general_store = 0, home = 7, purse = 5000;
     constexpr std::string_view layout = "hsshdbb";

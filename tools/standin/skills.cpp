@@ -69,7 +69,7 @@ void send_standing(Game& game, const Skill& skill) {
                    game.hero.training[skill.index].unfolded, is_heading ? shown_without_value : 0, skill.action.key);
 }
 
-// The mimic powers travel with every line of a realm book.
+/// The mimic powers travel with every line of a realm book.
 void send_powers(Link& link) {
     constexpr int mimic_powers = 0b10001, prayer_realm = 1, melee_techniques = 0b111, ranged_techniques = 0b11;
     constexpr std::string_view prayers[] = {
@@ -114,7 +114,7 @@ void fold_skill(Game& game, const Fields& fields) {
         if (fields[0] == every_skill || fields[0] == skill.index) game.hero.training[skill.index].unfolded = fields[1];
 }
 
-// Nothing in town is worth a spell, so the answer only tells what was asked for.
+/// Nothing in town is worth a spell, so the answer only tells what was asked for.
 void use_skill(Game& game, const Fields& fields) {
     int key = fields[0];
     auto skill = std::ranges::find(skills, key, [](const Skill& skill) { return skill.action.key; });

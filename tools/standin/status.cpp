@@ -18,7 +18,7 @@ void send_stats(Game& game) {
     }
 }
 
-// One column of the sheet's grid: nineteen bonuses, thirteen bytes of flags, and the symbol beneath it.
+/// One column of the sheet's grid: nineteen bonuses, thirteen bytes of flags, and the symbol beneath it.
 void send_bonus_column(Link& link, int column, const ItemKind& kind) {
     constexpr int speed = 0, light_radius = 4, first_flags = 19, resists_fire = 0x02;
 

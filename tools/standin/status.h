@@ -3,7 +3,7 @@
 
 #include "standin/game.h"
 
-// What never changes.
+/// What never changes.
 void send_identity(Game& game);
 void send_status(Game& game);
 void send_party(Game& game);

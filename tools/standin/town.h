@@ -24,7 +24,7 @@ struct Glyph {
     bool operator==(const Glyph&) const = default;
 };
 
-// In rising order of importance on the level map.
+/// In rising order of importance on the level map.
 enum class Feature { ground, rainy_ground, obstacle, store, home, well };
 
 struct Terrain {
@@ -37,5 +37,5 @@ struct Terrain {
 
 const Terrain& terrain_at(Place place);
 
-// Directions are laid out like the keypad.
+/// Directions are laid out like the keypad.
 Place neighbour(Place place, int direction);

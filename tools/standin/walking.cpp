@@ -26,7 +26,7 @@ Glyph glyph_at(const Game& game, Place place) {
 
 bool rains_at(Place place) { return terrain_at(place).feature == Feature::rainy_ground; }
 
-// The small view shows the northern or the southern half of the town.
+/// The small view shows the northern or the southern half of the town.
 int view_top(const Game& game) { return game.hero.place.y / game.view_rows * game.view_rows; }
 
 void send_row(Link& link, Code code, int y, const Row& row) {
@@ -60,7 +60,7 @@ void send_weather(Game& game) {
                    steps_per_pass, drops_per_pass, steps_per_row, 0, view_top(game), no_clouds);
 }
 
-// Where two rows of the town share one of the level map, doors and buildings win over the ground.
+/// Where two rows of the town share one of the level map, doors and buildings win over the ground.
 Glyph summary_of(const Game& game, Place top, int rows) {
     Place chosen = top;
     for (Place place = top; place.y < top.y + rows; place.y++)

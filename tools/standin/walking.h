@@ -10,6 +10,6 @@ void move_to(Game& game, Place place);
 void walk(Game& game, const Fields& direction);
 void run(Game& game, const Fields& direction);
 
-// The answers to the well's two questions.
+/// The answers to the well's two questions.
 void throw_coin(Game& game, const Fields& answer);
 void make_wish(Game& game, const Fields& answer);
