@@ -1,6 +1,7 @@
 #include "files/character_dump.h"
 
 #include "core/format.h"
+#include "core/scoped_value.h"
 #include "core/text.h"
 #include "files/dump_file.h"
 #include "files/message_log.h"
@@ -26,7 +27,8 @@ std::string rows_of(const term_win& screen, int first, int last) {
 }
 
 std::string sheet_rows(SheetPage page, int first, int last) {
-    SavedScreen screen;
+    // The server may ask for a dump while open menus fill the stack of saved screens.
+    const ScopedValue kept(Term->scr, Term->scr);
     display_player(page);
     return rows_of(Term->scr, first, last);
 }

@@ -89,6 +89,7 @@ int Net_input(int microseconds) {
 
 int Flush_queue() {
     if (!initialized) return 0;
+    if (answering_server) return 1;
 
     Sockbuf_advance(rbuf, rbuf.ptr);
     if (qbuf.unread().size() > rbuf.room()) {

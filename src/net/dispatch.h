@@ -15,6 +15,9 @@ inline std::array<PacketHandler, 256> receive_tbl;
 /// Map rows arrived while a menu was open, so the server is asked to draw everything when it closes.
 inline bool request_redraw = false;
 
+/// The player is answering a request, perhaps in several prompts. Later requests wait until the answer has been sent.
+inline bool answering_server = false;
+
 /// How often the server has asked for a refresh during this turn of the main loop.
 inline int flush_count = 0;
 

@@ -3,7 +3,6 @@
 #include "console/keymap.h"
 #include "core/features.h"
 #include "core/numbers.h"
-#include "core/scoped_value.h"
 #include "core/text.h"
 #include "files/character_dump.h"
 #include "files/screenshot.h"
@@ -36,12 +35,6 @@ void load_character_files_once() {
     initialize_player_pref_files();
     initialize_player_ins_files();
     keymap_init();
-}
-
-void take_silent_screenshot(std::string_view name) {
-    BeneathMenu beneath;
-    silent_dump = true;
-    xhtml_screenshot(name);
 }
 
 } // namespace
@@ -157,10 +150,10 @@ int Receive_chardump() {
 
     const std::string stem = safe_file_name(cname + occasion) + "_" + time_stamp();
     window_stuff();
-    take_silent_screenshot(stem + "_screenshot");
 
-    // The dump finds the main screen by itself; its report must only keep off the top row of an open menu.
-    ScopedValue menu_owns_top_line(topline_icky, topline_icky || screen_icky);
+    BeneathMenu beneath;
+    silent_dump = true;
+    xhtml_screenshot(stem + "_screenshot");
     file_character(cut(stem + ".txt", MAX_DUMP_NAME));
     return 1;
 }

@@ -26,30 +26,30 @@ struct ItemRequest {
 
 /// By the tester number in the request, from 1.
 constexpr ItemRequest item_requests[]{
-    {item_tester_hook_device, "Device name? "},    {item_tester_hook_armour, "Armour name? "},
-    {item_tester_hook_weapon, "Weapon name? "},    {item_tester_hook_custom_tome, "Book name? "},
-    {item_tester_hook_rune, "Rune name? "},        {item_tester_hook_armour_no_shield, "Armour name? "},
+    {item_tester_hook_device, "Device name? "}, {item_tester_hook_armour, "Armour name? "},
+    {item_tester_hook_weapon, "Weapon name? "}, {item_tester_hook_custom_tome, "Book name? "},
+    {item_tester_hook_rune, "Rune name? "},     {item_tester_hook_armour_no_shield, "Armour name? "},
 };
 
-/// The player is answering the server. Every prompt ends by replaying the held-back requests, and one answer may take
-/// several prompts, so without this a later request would be answered first.
-bool answering = false;
+bool player_is_busy() { return answering_server || screen_icky || topline_icky || shopping; }
 
-bool must_hold_back() { return answering || screen_icky || topline_icky; }
+/// Some menus close without a replay, so earlier requests may be waiting even when the player is free.
+bool must_hold_back() { return player_is_busy() || !qbuf.unread().empty(); }
 
 template <class... Fields>
 int hold_back(std::string_view fmt, const Fields&... fields) {
-    return std::min(Packet_printf(qbuf, fmt, fields...), 1);
+    if (int status = Packet_printf(qbuf, fmt, fields...); status <= 0) return status;
+    if (!player_is_busy()) Flush_queue();
+    return 1;
 }
 
 /// Runs `answer`, which asks the player and sends the result, and then turns to the requests that came meanwhile.
 int answer_in_turn(auto answer) {
-    int status;
-    {
-        ScopedValue busy(answering, true);
-        status = answer();
-    }
-    if (!qbuf.unread().empty()) Flush_queue();
+    const int status = [&] {
+        ScopedValue busy(answering_server, true);
+        return answer();
+    }();
+    Flush_queue();
     return status;
 }
 
@@ -109,7 +109,7 @@ int Receive_spell_request() {
 int Receive_direction() {
     uint8_t code;
     if (int status = Packet_scanf(rbuf, "%c", code); status <= 0) return status;
-    if (must_hold_back() || shopping) return hold_back("%c", code);
+    if (must_hold_back()) return hold_back("%c", code);
 
     return answer_in_turn([] {
         const auto dir = get_dir();
