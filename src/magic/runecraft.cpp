@@ -44,6 +44,14 @@ void rcraft_print_elements(uint16_t chosen) {
     print_list(MAP_LEFT, "   Element", lines);
 }
 
+void rcraft_print_imperatives(uint16_t elements) {
+    print_list(MAP_LEFT, IMPERATIVE_LIST_HEADING, imperative_lines(elements));
+}
+
+void rcraft_print_types(uint16_t elements, uint16_t imperative) {
+    print_list(MAP_LEFT, FORM_LIST_HEADING, form_lines(elements, imperative, FormListFor::casting));
+}
+
 uint16_t rcraft_get_element(uint16_t chosen) {
     return ask_flag(r_elements, "(Elements %c-%c, *=List, ESC=exit, ENTER=done) Which component runes? ", ends_elements,
                     [=] { rcraft_print_elements(chosen); });
@@ -51,13 +59,12 @@ uint16_t rcraft_get_element(uint16_t chosen) {
 
 uint16_t rcraft_get_imperative(uint16_t elements) {
     return ask_flag(r_imperatives, "(Imperative %c-%c, *=List, ESC=exit) Which spell modifier? ", is_no_letter,
-                    [=] { print_list(MAP_LEFT, IMPERATIVE_LIST_HEADING, imperative_lines(elements)); });
+                    [=] { rcraft_print_imperatives(elements); });
 }
 
 uint16_t rcraft_get_type(uint16_t elements, uint16_t imperative) {
-    return ask_flag(r_types, "(Form %c-%c, *=List, ESC=exit) Which spell type? ", is_no_letter, [=] {
-        print_list(MAP_LEFT, FORM_LIST_HEADING, form_lines(elements, imperative, FormListFor::casting));
-    });
+    return ask_flag(r_types, "(Form %c-%c, *=List, ESC=exit) Which spell type? ", is_no_letter,
+                    [=] { rcraft_print_types(elements, imperative); });
 }
 
 uint16_t ask_elements() {

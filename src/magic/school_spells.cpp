@@ -4,6 +4,7 @@
 #include "console/alerts.h"
 #include "console/top_line.h"
 #include "core/numbers.h"
+#include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/item_prompt.h"
 #include "dialogs/list_prompt.h"
@@ -96,7 +97,8 @@ std::optional<int> ask_spell(const SchoolBook& book, std::string_view do_what) {
 } // namespace
 
 std::optional<SpellChoice> get_school_spell(std::string_view do_what, int item_book) {
-    hack_force_spell.reset();
+    // A request that is replayed when the book prompt closes may come through here too.
+    ScopedValue not_searched_yet(hack_force_spell, std::nullopt);
     const int slot = item_book < 0 ? ask_book(do_what) : item_book;
     if (!has_index(inventory, slot) || inventory[slot].tval != TV_SCHOOL_BOOK) return std::nullopt;
 

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::array stances{"Balanced stance (standard)", "Defensive stance", "Offensive stance"};
+
 /// By the bit that is set once the technique is learned.
 using TechniqueNames = std::array<std::string_view, 16>;
 
@@ -57,15 +59,19 @@ void use_technique(int mkey, const TechniqueNames& names, int32_t learned) {
     if (entry) Send_activate_skill(mkey, 0, techniques[*entry], 0, 0, 0);
 }
 
+void print_combatstances() { print_names({stances.begin(), stances.end()}); }
+
+std::optional<int> get_combatstance() {
+    return ask_list(
+        {.text = format("(Stances %c-%c, *=List, ESC=exit) enter which stance? ", 'a', last_letter(stances.size())),
+         .count = stances.size(),
+         .draw = print_combatstances});
+}
+
 } // namespace
 
 void do_stance() {
-    const std::vector<std::string_view> stances{"Balanced stance (standard)", "Defensive stance", "Offensive stance"};
-    const auto stance = ask_list(
-        {.text = format("(Stances %c-%c, *=List, ESC=exit) enter which stance? ", 'a', last_letter(stances.size())),
-         .count = static_cast<int>(stances.size()),
-         .draw = [&stances] { print_names(stances); }});
-    if (stance) Send_activate_skill(MKEY_COMBAT_STANCE, *stance, 0, 0, 0, 0);
+    if (const auto stance = get_combatstance()) Send_activate_skill(MKEY_COMBAT_STANCE, *stance, 0, 0, 0, 0);
 }
 
 void do_melee_technique() { use_technique(MKEY_MELEE_TECHNIQUE, melee_techniques, p_ptr->melee_techniques); }
