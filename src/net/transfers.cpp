@@ -175,8 +175,10 @@ DownloadResult local_file_close(TransferId id) {
 }
 
 bool remote_update(std::string_view name) {
+    if (!stays_inside(name)) return false;
+
     const TransferId id = new_fileid();
-    if (!stays_inside(name) || Send_file_check(id, name) < 0) return false;
+    if (Send_file_check(id, name) < 0) return false;
 
     uploads[id] = {.name = std::string(name)};
     return true;

@@ -5,8 +5,6 @@
 #include "net/packet_codes.h"
 #include "platform/clock.h"
 
-#include <algorithm>
-
 namespace {
 
 enum class Reception { bytes, time_up, closed, failed };
@@ -75,5 +73,6 @@ void quit_if_turned_away() {
 }
 
 KeptAnswers::KeptAnswers() : handlers(receive_tbl, receive_tbl) {
-    std::ranges::replace(receive_tbl, nullptr, leave_answer_unread);
+    for (int first_byte : {LOGIN_OK, LOGIN_NEEDS_CREATION, int{REPLY_SUCCESS}, int{PKT_REPLY}})
+        receive_tbl[first_byte] = leave_answer_unread;
 }

@@ -20,6 +20,10 @@ using AnswerDecoder = std::function<int()>;
 
 constexpr int ANSWER_SECONDS = 5;
 
+// The one-byte answers to a character's name.
+constexpr int LOGIN_OK = 0;
+constexpr int LOGIN_NEEDS_CREATION = 3;
+
 /// Receives into `buffer` until `decode` is done with it. Quits when the server closes the connection.
 Answer await_answer(const AnswerDecoder& decode, sockbuf_t& buffer = rbuf, int seconds = ANSWER_SECONDS);
 
@@ -31,8 +35,8 @@ Answer await_answer_among_packets(const AnswerDecoder& decode);
 /// Quits with the server's reason if the next packet in rbuf ends the session.
 void quit_if_turned_away();
 
-/// A key wait drops the read buffer at a byte that begins no packet it knows. While this guard lives it stops there
-/// instead, so that an answer that has come early is still there for the step that asks for it.
+/// A key wait takes an answer for an unknown packet and drops the read buffer. While this guard lives it stops in
+/// front of it instead, so that an answer that has come early is still there for the step that asks for it.
 class [[nodiscard]] KeptAnswers {
 public:
     KeptAnswers();
