@@ -49,6 +49,7 @@ void Pane::resize(Size size, Size smallest, Size largest) {
 
 void Pane::renew_picture() {
     changed.clear();
+    cursor = {};
     draft.reset();
     picture = surface = SDL_GetWindowSurface(handle());
     if (surface && surface->format->format != PIXEL_FORMAT) {
@@ -60,6 +61,7 @@ void Pane::renew_picture() {
 
 bool Pane::claim(SDL_Rect& area) {
     if (!picture || !SDL_IntersectRect(&area, &picture->clip_rect, &area)) return false;
+    if (SDL_HasIntersection(&area, &cursor)) cursor = {};
 
     // A refresh works from the top down, so neighbouring rows become one rectangle.
     if (!changed.empty() && rows_touch(changed.back(), area))
@@ -73,10 +75,12 @@ void Pane::fill(SDL_Rect area, Pixel colour) {
     if (claim(area)) SDL_FillRect(picture, &area, colour);
 }
 
-void Pane::outline(SDL_Rect area, Pixel colour) {
-    auto [x, y, w, h] = area;
+void Pane::draw_cursor(SDL_Rect cell) {
+    if (SDL_RectEquals(&cell, &cursor)) return;
+    auto [x, y, w, h] = cell;
     for (SDL_Rect edge : {SDL_Rect{x, y, w, 1}, {x, y, 1, h}, {x + w - 1, y, 1, h}, {x, y + h - 1, w, 1}})
-        fill(edge, colour);
+        fill(edge, colour_of(TERM_YELLOW));
+    cursor = cell;
 }
 
 void Pane::draw_text(Position corner, const Font& font, Pixel colour, std::string_view text) {

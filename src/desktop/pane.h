@@ -30,7 +30,10 @@ public:
     void renew_picture();
 
     void fill(SDL_Rect area, Pixel colour);
-    void outline(SDL_Rect area, Pixel colour);
+
+    /// Costs nothing while that frame is still there: every refresh asks for it, even an idle one.
+    void draw_cursor(SDL_Rect cell);
+
     void draw_text(Position corner, const Font& font, Pixel colour, std::string_view text);
 
     /// Shows what has been drawn since the last call, if anything.
@@ -51,4 +54,5 @@ private:
     SDL_Surface* picture = nullptr;
 
     std::vector<SDL_Rect> changed;
+    SDL_Rect cursor{}; // empty once something has been drawn over it
 };

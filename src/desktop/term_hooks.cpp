@@ -19,7 +19,7 @@ int Term_wipe_win(int x, int y, int n) {
 }
 
 int Term_curs_win(int x, int y) {
-    return on_window([&](term_data& td, Pane& pane) { pane.outline(td.cell_area(x, y), colour_of(TERM_YELLOW)); });
+    return on_window([&](term_data& td, Pane& pane) { pane.draw_cursor(td.cell_area(x, y)); });
 }
 
 int Term_text_win(int x, int y, uint8_t attr, std::string_view text) {

@@ -3,6 +3,8 @@
 #include "core/text.h"
 #include "platform/files.h"
 
+// Compiled here, because the ready-made library would bring ICU along.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
