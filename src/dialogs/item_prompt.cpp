@@ -109,7 +109,6 @@ public:
             const int key = inkey();
             filter.reinstate(); // a script may have run meanwhile
             if (const auto outcome = answer(key)) return *outcome;
-            topline_icky = true; // the name search lets go of it
         }
     }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int PATTERN_LENGTH = 80;
+constexpr int FIELD_LENGTH = 80;
 constexpr int SCROLL_COLUMNS = 40;
 constexpr int LAST_COUNT_COLUMN = 72;
 
@@ -89,7 +89,7 @@ private:
         case 'l': offset += SCROLL_COLUMNS; return true;
         case '=': highlight = ask("Show: ", highlight).value_or(""); return true;
         case '/': return find();
-        case '#': return go_to_asked_line();
+        case '#': return go_to(ask_line_number(count(), FIELD_LENGTH).value_or(position));
         case 'f':
         case 'F': return save();
         default: return false;
@@ -104,7 +104,7 @@ private:
     bool go_older(int distance) { return position + distance < count() && go_to(position + distance); }
 
     static std::optional<std::string> ask(std::string_view prompt, std::string_view initial = "") {
-        return ask_on_row(status_row(), prompt, PATTERN_LENGTH, initial);
+        return ask_on_row(status_row(), prompt, FIELD_LENGTH, initial);
     }
 
     bool find() {
@@ -112,15 +112,10 @@ private:
         if (!wanted) return true;
         for (int line = position + 1; line < count(); ++line) {
             if (!contains(lines[line].text, *wanted)) continue;
-            highlight = cut(lines[line].text, PATTERN_LENGTH);
+            highlight = cut(lines[line].text, FIELD_LENGTH);
             return go_to(line);
         }
         return false;
-    }
-
-    bool go_to_asked_line() {
-        const auto answer = ask(format("Goto Line(max %d): ", count()), "0");
-        return answer && go_to(leading_number(*answer));
     }
 
     bool save() const {

@@ -31,14 +31,9 @@ Line next_page() {
     return line < max_line ? std::min(line, last_page()) : line;
 }
 
-Line ask_line() {
-    const auto answer = ask_on_row(status_row(), format("Goto Line(max %d): ", max_line), 10, "0");
-    return answer ? leading_number(*answer) : cur_line;
-}
-
 Line line_after_key(int key) {
     switch (key) {
-    case '#': return ask_line();
+    case '#': return ask_line_number(max_line, 10).value_or(cur_line);
     case '-': return back_by(10);
     case 'b':
     case 'p':

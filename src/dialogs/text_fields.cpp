@@ -3,7 +3,9 @@
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "console/prompts.h"
+#include "core/format.h"
 #include "core/text.h"
+#include "model/map.h"
 
 std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len, std::string_view initial,
                                       uint8_t prompt_attr) {
@@ -11,6 +13,12 @@ std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len,
     std::string text(initial);
     if (!askfor_aux(text, len)) return std::nullopt;
     return text;
+}
+
+std::optional<int> ask_line_number(int lines, int len, std::string_view initial) {
+    const auto answer = ask_on_row(status_row(), format("Goto Line(max %d): ", lines), len, initial);
+    if (!answer) return std::nullopt;
+    return leading_number(*answer);
 }
 
 std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion) {

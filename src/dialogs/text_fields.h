@@ -1,4 +1,4 @@
-// Two questions for a text that several screens ask in the same way.
+// Questions that several screens ask in the same way.
 #pragma once
 
 #include "core/colours.h"
@@ -10,6 +10,9 @@
 /// Like get_string, on a row of the screen that is shown.
 std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len, std::string_view initial = "",
                                       uint8_t prompt_attr = TERM_WHITE);
+
+/// Asks on the status row which of `lines` lines to go to; the answer may lie outside them.
+std::optional<int> ask_line_number(int lines, int len, std::string_view initial = "0");
 
 /// None when the player cancels, or gives a name that is empty or begins with a blank.
 std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion);

@@ -1,13 +1,13 @@
 #include "screens/skills.h"
 
 #include "console/inkey.h"
-#include "console/line_editor.h"
 #include "console/menu_screen.h"
 #include "console/print.h"
 #include "core/format.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
+#include "dialogs/text_fields.h"
 #include "model/map.h"
 #include "model/player.h"
 #include "net/senders.h"
@@ -32,8 +32,7 @@ void go_to_end(SkillsPage& page) {
 
 void ask_row(SkillsPage& page) {
     ScopedValue keep_redraws_off_the_field(topline_icky, true);
-    prt(format("Goto Line(max %d): ", page.table.size()), status_row(), 0);
-    if (std::string number = "1"; askfor_aux(number, 10)) go_to_row(page, int64_t{leading_number(number)} - 1);
+    if (const auto line = ask_line_number(page.table.size(), 10, "1")) go_to_row(page, int64_t{*line} - 1);
 }
 
 void turn_page(SkillsPage& page, int direction) {
