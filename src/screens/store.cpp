@@ -53,7 +53,7 @@ void go_to_page(int digit_key) {
     if (const int first = (page - 1) * store_page_size(); first < store.stock_num) show_page_from(first);
 }
 
-/// A store that takes any of these letters for a button switches all of them off, lest one be mistaken for it.
+/// Wielding and taking off. A store that takes one of their letters for a button switches them all off.
 bool equipment_key(int key) {
     const int take_off = c_cfg.rogue_like_commands ? 'T' : 't';
     const int wield_second = c_cfg.rogue_like_commands ? ctrl('W') : 'W';

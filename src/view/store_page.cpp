@@ -140,7 +140,8 @@ void do_redraw_store() {
     redraw_store = false;
     if (!shopping) return;
 
-    KeptCursor kept;
+    std::optional<KeptCursor> in_open_prompt;
+    if (topline_icky) in_open_prompt.emplace();
     if (in_home() && c_store.max_cost) prt(store_title(), TITLE_ROW, TITLE_COLUMN);
     display_inventory();
 }
