@@ -1,6 +1,7 @@
 #include "desktop/windows.h"
 
 #include "core/log.h"
+#include "desktop/events.h"
 #include "desktop/font_sets.h"
 #include "desktop/preferences.h"
 #include "desktop/resizing.h"
@@ -53,6 +54,7 @@ void init_windows() {
                     .term_get_visibility = term_get_visibility,
                     .term_toggle_visibility = term_toggle_visibility,
                     .event_descriptor = event_descriptor};
+    handle_events();
 }
 
 void close_windows() {

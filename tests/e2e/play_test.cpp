@@ -1,0 +1,100 @@
+#include "e2e/installed.h"
+
+#include "core/text.h"
+
+namespace {
+
+constexpr auto LOG_QUESTION = "Save chat log/all messages?";
+
+class Play : public Installed {
+protected:
+    void join_as_tester() {
+        run_past_sound_hint({"-lAda", "secret", "-NTester", "-m", start_server()});
+        answer("double the height", "n");
+        see("@");
+    }
+
+    /// Counted in characters from the corner of the window, 81 to a row.
+    size_t hero() const { return text().find('@'); }
+};
+
+TEST_F(Play, ANewPlayerCreatesACharacterWalksDrinksAndLeaves) {
+    run_past_sound_hint({start_server()});
+    answer("Name        :", "Ada\rsecret\r");
+    answer("Create a new character", "N");
+    answer("New name:", "Marigold\r");
+    answer("double the height", "n");
+    answer("Choose a sex", "f");
+    answer("Choose a class", "a");
+    answer("Choose a race", "a");
+    answer("Choose body", "n");
+    answer("Distribute your attribute points", "\033");
+    answer("Choose a mode", "n");
+    answer("Hit any key", " ");
+    answer("Welcome to Quellor", " ");
+    see("@");
+    see("3 Potions of Healing", "Inventory");
+
+    // In one burst, so that a lost key shows.
+    size_t start = hero();
+    for (auto key : {"Right", "Right", "Up", "Right", "KP_Left", "Right"}) desktop.press({key});
+    desktop.type("qb");
+    see("You feel much better.", "Msg/Chat");
+    see("2 Potions of Healing", "Inventory");
+    await("the hero to arrive", [&] { return hero() == start + 3 - 81; });
+
+    desktop.press({"Control_L", "x"});
+    answer(LOG_QUESTION, "n");
+    EXPECT_EQ(client->exit_code(), 0) << client->output();
+}
+
+TEST_F(Play, TheMainWindowSnapsToTheBigMapAndBack) {
+    join_as_tester();
+    desktop.resize(MAIN, 500, 25 * 13 + 4);
+    await("46 rows", [&] { return desktop.area(MAIN) == Area{0, 0, 644, 602}; });
+    see("::::::::::::::::::::"); // the fields in the south
+
+    for (auto title : {"Msg/Chat", "Inventory", "Equipment"}) {
+        Area area = desktop.area(title);
+        EXPECT_TRUE(area.x >= 644 && area.x + area.wid <= 1366 && area.y + area.hgt <= 768) << title;
+    }
+
+    desktop.resize(MAIN, 644, 200);
+    await("24 rows", [&] { return desktop.area(MAIN) == Area{0, 0, 644, 316}; });
+    see("@");
+}
+
+TEST_F(Play, ASubWindowFollowsItsSizeAndComesBackWithTheMainWindow) {
+    join_as_tester();
+    desktop.resize("Inventory", 100, 30);
+    await("the list to be cut", [&] { return !contains(text("Inventory"), "Healing"); });
+    desktop.resize("Inventory", 400, 100);
+    see("3 Potions of Healing", "Inventory");
+
+    desktop.minimise(MAIN);
+    await("the inventory to hide", [&] { return !desktop.shows("Inventory"); });
+    desktop.restore();
+    see("3 Potions of Healing", "Inventory");
+    see("@");
+    EXPECT_FALSE(desktop.shows("Character"));
+}
+
+TEST_F(Play, ClosingAgainAtTheLogQuestionEndsTheProgramAndStillSaves) {
+    join_as_tester();
+    desktop.move("Equipment", 700, 600);
+    desktop.close(MAIN);
+    see(LOG_QUESTION);
+    desktop.close(MAIN);
+    EXPECT_EQ(client->exit_code(), 0);
+    EXPECT_EQ(setting("Term-5 window", "PositionY"), "600");
+}
+
+TEST_F(Play, ALostServerIsAFailure) {
+    join_as_tester();
+    server.reset();
+    dismiss("Error");
+    answer(LOG_QUESTION, "n");
+    EXPECT_EQ(client->exit_code(), 255);
+}
+
+} // namespace
