@@ -46,6 +46,7 @@ void close_audio() {
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!SDL_WasInit(SDL_INIT_EVERYTHING)) SDL_Quit();
 }
 
 bool register_files(AudioEventNames names) {

@@ -40,6 +40,7 @@ void load_all(auto& events, std::stop_token stop) {
 void thread_load_audio(std::stop_token stop) {
     load_all(samples, stop);
     load_all(songs, stop);
+    SDL_TLSCleanup(); // SDL does this by itself only for threads of its own
 }
 
 } // namespace
