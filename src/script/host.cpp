@@ -14,7 +14,6 @@
 #include <utility>
 
 using dialect::Interpreter;
-using dialect::Outcome;
 
 namespace {
 
@@ -103,9 +102,8 @@ bool with_scripts(const std::function<void(lua_State*)>& work) {
 }
 
 bool vesk_dofile(std::string_view file) {
-    bool failed = true;
-    with_scripts([&](lua_State* L) { failed = dialect::run_file(L, file) != Outcome::done; });
-    return failed;
+    init_lua();
+    return !interpreter->run(file);
 }
 
 int exec_lua(std::string_view chunk) {

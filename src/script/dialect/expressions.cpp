@@ -59,6 +59,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     };
 
     prepare(left);
+    if (symbol == "and" || symbol == "or") check_limit(++functions.back().logical_operators, max_branches, "branches");
     // "and" binds no tighter than "or".
     if (symbol == "and" && left.kind == Kind::either) enclose(left, "(", ")");
     advance();

@@ -1,6 +1,6 @@
 #include "script/dialect/interpreter.h"
 
-#include "script/dialect/errors.h"
+#include "script/dialect/chunks.h"
 #include "script/dialect/hooks.h"
 #include "script/dialect/libraries.h"
 #include "script/dialect/operators.h"
@@ -60,6 +60,12 @@ bool Interpreter::protect(const Work& work) {
     time.set_running(was_running);
     --open_runs;
     return outcome == Outcome::done;
+}
+
+bool Interpreter::run(std::string_view file) {
+    bool succeeded = false;
+    protect([&](lua_State* L) { succeeded = run_file(L, file) == Outcome::done; });
+    return succeeded;
 }
 
 Interpreter::Waiting::Waiting(Interpreter& interpreter) : time(interpreter.time), was_running(time.set_running(false)) {

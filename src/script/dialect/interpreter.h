@@ -31,6 +31,8 @@ public:
 
     // The one way in: `work` gets an empty stack and may raise script errors, which are reported and give false.
     bool protect(const std::function<void(lua_State*)>& work);
+    // False when the file is missing or fails.
+    bool run(std::string_view file);
     bool is_running() const { return open_runs > 0; }
 
     // While this lives the script is waiting for the player, which does not count against its time.

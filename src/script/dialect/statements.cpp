@@ -3,12 +3,6 @@
 #include "script/dialect/translator.h"
 
 namespace dialect {
-namespace {
-
-// Lua 5.4 compiles a chain of branches in quadratic time.
-constexpr size_t max_branches = 5000;
-
-} // namespace
 
 bool Translator::block_ends() const {
     return token.kind == Token::Kind::end || token.is("end") || token.is("else") || token.is("elseif") ||
@@ -35,6 +29,7 @@ void Translator::loop_body() {
 
 void Translator::statement() {
     const int line = token.line;
+    functions.back().logical_operators = 0;
     if (token.kind == Token::Kind::name || token.is("%")) return call_or_assignment();
     if (copy("if")) return if_statement(line);
     if (copy("while")) return while_statement(line);

@@ -16,6 +16,9 @@ public:
     static std::string translate(std::string_view source);
 
 private:
+    // Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
+    static constexpr size_t max_branches = 3000;
+
     // An expression that has been written; it reaches from `start` to the end of the output.
     struct Expression {
         enum class Kind {
@@ -37,6 +40,7 @@ private:
         std::vector<std::string_view> locals; // those in scope
         std::vector<std::string_view> upvalues;
         int open_loops = 0;
+        size_t logical_operators = 0; // in the current statement
     };
 
     // Keeps the parser's recursion off the end of the stack.

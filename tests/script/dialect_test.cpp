@@ -1,0 +1,146 @@
+#include "platform/files.h"
+#include "script/dialect/interpreter.h"
+#include "support/rig.h"
+
+#include <thread>
+
+namespace {
+
+std::string repeated(std::string_view text, int times) {
+    std::string result;
+    while (times--) result += text;
+    return result;
+}
+
+/// An interpreter without the host. Its files are the cases, and "main", which holds the text being run.
+struct Bare {
+    explicit Bare(std::chrono::milliseconds time_limit = 100s)
+        : interpreter({.alert = [this](std::string_view text) { alerts += text; },
+                       .read_file = [this](std::string_view name) { return name == "main" ? source : read_case(name); },
+                       .time_limit = time_limit,
+                       .memory_limit = 48 << 20}) {}
+
+    static std::optional<std::string> read_case(std::string_view name) {
+        return read_file(SOURCE_DIR "/tests/script/cases/" + std::string(name));
+    }
+
+    /// Gives what was alerted.
+    std::string run(std::string text) {
+        source = std::move(text);
+        alerts.clear();
+        interpreter.run("main");
+        return alerts;
+    }
+
+    std::string source, alerts;
+    dialect::Interpreter interpreter;
+};
+
+class Case : public testing::TestWithParam<std::string> {};
+
+TEST_P(Case, PrintsWhatIsExpected) {
+    Bare bare;
+    testing::internal::CaptureStdout();
+    EXPECT_TRUE(bare.interpreter.run(GetParam() + ".lua")) << bare.alerts;
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), Bare::read_case(GetParam() + ".out").value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialect, Case,
+                         testing::Values("chunks", "debug", "events", "functions", "library", "logic", "loops",
+                                         "messages", "numbers", "strings", "syntax", "tables", "tags"),
+                         [](const auto& info) { return info.param; });
+
+TEST(Traceback, NamesEachKindOfFrameAndNoneOfTheRunTimes) {
+    EXPECT_EQ(Bare().run("object = settag({}, newtag())\n"
+                         "local text = [[two\n"
+                         "lines]]\n"
+                         "settagmethod(tag(object), 'add', function() error(%text) end)\n"
+                         "function object:method() return self + 1 end\n"
+                         "local helper = function() object:method() end\n"
+                         "foreach({helper}, function(_, f)\n"
+                         "  f()\n"
+                         "end)\n"),
+              "error: two\nlines\n"
+              "stack traceback:\n"
+              "   1:  function `error' [C]\n"
+              "   2:  `add' tag method at line 4 [file `main']\n"
+              "   3:  method `method' at line 5 [file `main']\n"
+              "   4:  function `f' at line 6 [file `main']\n"
+              "   5:  function <7:file `main'> at line 8\n"
+              "   6:  function `foreach' [C]\n"
+              "   7:  main of file `main' at line 7\n");
+}
+
+TEST(Traceback, LosesItsMiddleBeyond22Levels) {
+    const auto levels_shown = [](int depth) {
+        const std::string text = Bare().run("function f(n) if n == 1 then return 1 / 0 end return f(n - 1) end f(" +
+                                            std::to_string(depth - 1) + ")");
+        std::string numbers;
+        for (size_t at = text.find("traceback:"); (at = text.find("\n ", at + 1)) != text.npos;)
+            numbers += text.substr(at + 1, 10) == "       ..." ? " ..." : text.substr(at + 2, 3);
+        return numbers;
+    };
+    EXPECT_EQ(levels_shown(22), "  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16 17 18 19 20 21 22");
+    EXPECT_EQ(levels_shown(23), "  1  2  3  4  5  6  7  8  9 10 11 ... 14 15 16 17 18 19 20 21 22 23");
+    EXPECT_EQ(levels_shown(30), "  1  2  3  4  5  6  7  8  9 10 11 ... 21 22 23 24 25 26 27 28 29 30");
+}
+
+TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"function f() return f() end f()", "stack overflow"},
+        {"function f() foreach({1}, f) end f()", "stack overflow"},
+        {"dofile('main')", "stack overflow"},
+        {"settagmethod(tag(nil), 'getglobal', function() return unset end) x = unset", "stack overflow"},
+        {"_ERRORMESSAGE = function(text) error(text) end error('first')", "error: first"},
+        {"call(print, {n = 2147483647})", "too many arguments"},
+        {"local s = 'x' while 1 do s = s .. s end", "not enough memory"},
+        {"strrep('abc', 2147483647)", "not enough memory"},
+        {"strfind(strrep('a', 9999), strrep('a?', 9999))", "pattern too complex"},
+        {"sort({1, 2, 3, 4, 5}, function() return 1 end)", "invalid order function"},
+        {"x = " + repeated("(", 100000), "too many syntax levels"},
+        {repeated("do ", 100000), "too many syntax levels"},
+        {"x = 1" + repeated("/1", 100000), "too many syntax levels"},
+        {"x = 1" + repeated(" or x", 100000), "too many branches"},
+        {"\033Lua", "pre-compiled"},
+    };
+    for (const auto& [source, complaint] : cases) {
+        Bare bare;
+        EXPECT_THAT(bare.run(source), HasSubstr(complaint)) << source.substr(0, 80);
+        EXPECT_EQ(bare.run("_ALERT((-2147483647 - 1) / -1" + repeated(" + 1", 1000) + ")"), "-2147482648");
+    }
+}
+
+TEST(Limits, NothingOutlastsTheTimeLimit) {
+    for (const char* source : {
+             "while 1 do end",
+             "while 1 do call(function() while 1 do end end, {}, 'x', nil) end",
+             "while 1 do dostring('repeat until nil') end",
+             "_ERRORMESSAGE = function() while 1 do end end error('x')",
+             "setlinehook(function() while 1 do end end)\nx = 1",
+             "strfind(strrep('a', 9999), 'a-a-a-a-a-b')",
+             "tinsert({n = 2147483646}, -2147483647, 1)",
+             "foreachi({n = 2147483647}, collectgarbage)",
+         }) {
+        Bare bare(50ms);
+        const std::string alerts = bare.run(source + " _ALERT('survived')"s);
+        EXPECT_THAT(alerts, StartsWith("error: ")) << source;
+        EXPECT_THAT(alerts, Not(HasSubstr("survived"))) << source;
+    }
+}
+
+TEST(Limits, WaitingForThePlayerTakesNoneOfTheTime) {
+    Bare bare(1s);
+    const auto run_after = [&](auto pause) {
+        return bare.interpreter.protect([&](lua_State* L) {
+            pause();
+            dialect::check_time(L);
+        });
+    };
+    EXPECT_TRUE(run_after([&] {
+        const dialect::Interpreter::Waiting waiting(bare.interpreter);
+        std::this_thread::sleep_for(1100ms);
+    }));
+    EXPECT_FALSE(run_after([] { std::this_thread::sleep_for(1100ms); }));
+}
+
+} // namespace
