@@ -1,5 +1,5 @@
-#pragma once
 // Operations on the bits of 32-bit numbers, for which the dialect has no operators.
+#pragma once
 
 struct lua_State;
 

@@ -1,5 +1,5 @@
-#pragma once
 // All that scripts can reach of the program.
+#pragma once
 
 struct lua_State;
 

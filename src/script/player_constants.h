@@ -1,5 +1,5 @@
-#pragma once
 // The numbers of skills, slots, stats and races, as the server's scripts name them.
+#pragma once
 
 struct lua_State;
 

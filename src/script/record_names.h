@@ -1,5 +1,5 @@
-#pragma once
 // The records that scripts can hold.
+#pragma once
 
 #include "model/player.h"
 #include "script/binding/records.h"

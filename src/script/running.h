@@ -1,5 +1,5 @@
-#pragma once
 // The way into the host's interpreter, for the rest of this folder.
+#pragma once
 
 #include "script/dialect/values.h"
 
@@ -8,7 +8,7 @@
 /// Runs `work` on an empty stack; false after a script error, which has been shown.
 bool with_scripts(const std::function<void(lua_State*)>& work);
 
-// A result that is missing or of another type counts as 0, or as the empty text.
+/// A result that is missing or of another type counts as 0, or as the empty text.
 inline int number_result(lua_State* L, int index) { return dialect::to_number(L, index).value_or(0); }
 inline std::string text_result(lua_State* L, int index) {
     return std::string(dialect::until_nul(dialect::to_text(L, index).value_or("")));

@@ -6,7 +6,16 @@
 
 std::optional<std::string> read_script(std::string_view name) {
     if (!stays_inside(name)) return std::nullopt;
-    return read_file(path_build(CAVRUND_DIR_SCPT, name));
+    const auto bytes = read_file(path_build(CAVRUND_DIR_SCPT, name));
+    if (!bytes) return std::nullopt;
+
+    // A line end inside a string must be one character, wherever the script was written.
+    std::string text;
+    for (const char c : *bytes) {
+        if (c == '\n' && text.ends_with('\r')) text.pop_back();
+        text += c;
+    }
+    return text;
 }
 
 void cat_script(std::string_view name) {

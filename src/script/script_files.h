@@ -1,5 +1,5 @@
-#pragma once
 // The script directory: the only place on the disk that scripts can read.
+#pragma once
 
 #include <optional>
 #include <string>

@@ -1,5 +1,5 @@
-#pragma once
 // The spell schools and spells that the scripts define, and the arithmetic of casting that they ask for.
+#pragma once
 
 #include "model/fields.h"
 

@@ -17,8 +17,7 @@ struct Bare {
     explicit Bare(std::chrono::milliseconds time_limit = 100s)
         : interpreter({.alert = [this](std::string_view text) { alerts += text; },
                        .read_file = [this](std::string_view name) { return name == "main" ? source : read_case(name); },
-                       .time_limit = time_limit,
-                       .memory_limit = 48 << 20}) {}
+                       .time_limit = time_limit}) {}
 
     static std::optional<std::string> read_case(std::string_view name) {
         return read_file(SOURCE_DIR "/tests/script/cases/" + std::string(name));

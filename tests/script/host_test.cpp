@@ -58,6 +58,12 @@ TEST_F(Host, ScriptsReadOnlyTheScriptDirectory) {
     EXPECT_EQ(last_message(), "ran = 1");
 }
 
+TEST_F(Host, FilesMayHaveWindowsLineEnds) {
+    put_file("scpt/lines.lua", "text = [[a\r\nb]] .. 'c\\\r\nd'\r\n");
+    EXPECT_FALSE(vesk_dofile("lines.lua"));
+    EXPECT_EQ(string_exec_lua("return text"), "a\nbc\nd");
+}
+
 TEST_F(Host, LoginExportsTheServerFlagsAndFillsTheTables) {
     put_file("scpt/xml.lua", "broken broken");
     put_file("scpt/audio.lua", "order = 'audio'");

@@ -1,5 +1,5 @@
-#pragma once
 // Shows the program's functions, constants and variables to scripts. A function's binding follows from its signature.
+#pragma once
 
 #include "script/binding/records.h"
 #include "script/dialect/globals.h"
@@ -24,7 +24,7 @@ T argument(lua_State* L, int index) {
     }
 }
 
-// The braces test them from left to right.
+/// The braces test them from left to right.
 template <class... Parameters, size_t... positions>
 std::tuple<Parameters...> all_arguments([[maybe_unused]] lua_State* L, std::index_sequence<positions...>) {
     return {argument<Parameters>(L, positions + 1)...};
@@ -71,7 +71,7 @@ int bound(lua_State* L) {
     return call_for_script<takes>(L, function);
 }
 
-// Scripts shared with the server pass a player index first, for which the client has no use.
+/// Scripts shared with the server pass a player index first, for which the client has no use.
 template <auto function>
 struct WithPlayerIndex;
 
@@ -95,7 +95,7 @@ inline void define_constants(lua_State* L, std::initializer_list<Constant> const
     }
 }
 
-// The global holds a stand-in whose "getglobal" and "setglobal" methods reach the variable.
+/// The global holds a stand-in whose "getglobal" and "setglobal" methods reach the variable.
 template <auto& variable>
 void define_variable(lua_State* L, std::string_view name) {
     using Access = Stored<std::remove_reference_t<decltype(variable)>>;
@@ -113,7 +113,7 @@ void define_variable(lua_State* L, std::string_view name) {
 
 } // namespace binding
 
-// Entries for define_functions and define_constants, for what scripts know by its C++ name.
+/// Entries for define_functions and define_constants, for what scripts know by its C++ name.
 // clang-format off
 #define BOUND(function) {#function, binding::bound<function>}
 #define BOUND_WITH_INDEX(function) {#function, binding::bound_with_index<function>}

@@ -1,5 +1,5 @@
-#pragma once
 // Shows the program's records and arrays to scripts. A record's binding follows from its each_field.
+#pragma once
 
 #include "script/binding/objects.h"
 #include "script/dialect/values.h"
@@ -12,15 +12,15 @@
 
 namespace binding {
 
-// Names a record type for scripts; see script/record_names.h.
+/// Names a record type for scripts; see script/record_names.h.
 template <class T>
 inline constexpr const char* record_name = nullptr;
 
 template <class T>
 concept Record = record_name<T> != nullptr;
 
-// How a value of type T, kept in the program, is pushed, and how one is stored there. A value that does not fit is
-// refused with the assignment error.
+/// How a value of type T, kept in the program, is pushed, and how one is stored there. A value that does not fit is
+/// refused with the assignment error.
 template <class T>
 struct Stored;
 
@@ -60,10 +60,10 @@ struct Stored<T> {
     }
 };
 
-// Texts in records lie outside the interpreter's memory limit, so they have one of their own.
+/// Texts in records lie outside the interpreter's memory limit, so they have one of their own.
 constexpr size_t max_stored_text = 1023;
 
-// Nil counts as the empty text.
+/// Nil counts as the empty text.
 inline std::optional<std::string_view> to_c_text(lua_State* L, int index) {
     if (lua_isnil(L, index)) return "";
     const auto text = dialect::to_text(L, index);
@@ -80,7 +80,7 @@ struct Stored<std::string> {
     }
 };
 
-// An object refers to the record itself, which must outlive the interpreter; assigning copies the whole record.
+/// An object refers to the record itself, which must outlive the interpreter; assigning copies the whole record.
 template <Record T>
 struct Stored<T> {
     static Fields& fields() {
@@ -127,7 +127,7 @@ struct Stored<T*> {
     }
 };
 
-// Scripts count the elements from 1, and can assign only to single ones.
+/// Scripts count the elements from 1, and can assign only to single ones.
 template <class Element, size_t size>
 struct Stored<std::array<Element, size>> {
     using Array = std::array<Element, size>;

@@ -203,11 +203,15 @@ void Translator::arguments() {
 void Translator::constructor() {
     const int line = token.line;
     expect("{");
-    out += global(helper::table) + "{";
+    out += global(helper::table) + "({";
     const Fields first = constructor_part();
-    if (accept(";") && constructor_part() == first && first != Fields::none) fail("invalid constructor syntax");
+    if (accept(";")) {
+        // Lua 5.4 would store the list last, over a record that follows it.
+        if (first == Fields::list) out += "},{";
+        if (constructor_part() == first && first != Fields::none) fail("invalid constructor syntax");
+    }
     expect_closing("}", "{", line);
-    out += '}';
+    out += "})";
 }
 
 Translator::Fields Translator::constructor_part() {

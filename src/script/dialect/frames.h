@@ -1,5 +1,5 @@
-#pragma once
 // The call stack as scripts see it: their own functions and those they called, without the run time's helpers.
+#pragma once
 
 #include "script/dialect/values.h"
 
@@ -7,10 +7,10 @@
 
 namespace dialect {
 
-// A chunk's name as messages show it: file `name' for "@name", string "text..." for the text itself.
+/// A chunk's name as messages show it: file `name' for "@name", string "text..." for the text itself.
 std::string short_source(std::string_view whole);
 
-// An active call, or a function that is not running.
+/// An active call, or a function that is not running.
 class Frame {
 public:
     struct Name {
@@ -18,7 +18,7 @@ public:
         std::string_view kind; // "global", "local", "field", "tag-method", or empty with no name
     };
 
-    // Raw level `level` of `thread`; answers that need the stack use that of `L`.
+    /// Raw level `level` of `thread`; answers that need the stack use that of `L`.
     static std::optional<Frame> active(lua_State* L, lua_State* thread, int level);
     static Frame of_function(lua_State* L, int index);
 
@@ -31,7 +31,7 @@ public:
     int current_line() const { return info.currentline; }
     int upvalue_count() const;
 
-    // The script's own locals, from 1. Both give the name; the first pushes the value, the second pops it.
+    /// The script's own locals, from 1. Both give the name; the first pushes the value, the second pops it.
     std::optional<std::string> get_local(int number) const;
     std::optional<std::string> set_local(int number) const;
 
@@ -48,7 +48,7 @@ private:
 
 lua_State* main_thread(lua_State* L);
 
-// Level 0 is the innermost visible frame.
+/// Level 0 is the innermost visible frame.
 class CallStack {
 public:
     explicit CallStack(lua_State* L);
@@ -57,7 +57,7 @@ public:
     std::optional<Frame> at(int level) const;
 
 private:
-    // A run of visible frames that follow each other.
+    /// A run of visible frames that follow each other.
     struct Stretch {
         lua_State* thread;
         int first_level, count;

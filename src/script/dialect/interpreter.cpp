@@ -12,6 +12,8 @@
 namespace dialect {
 namespace {
 
+constexpr size_t memory_limit = 128 << 20;
+
 // So that a loop around a prompt that never needs a key still runs out of time.
 constexpr std::chrono::milliseconds fee_for_waiting{1};
 
@@ -75,7 +77,7 @@ Interpreter::Waiting::Waiting(Interpreter& interpreter) : time(interpreter.time)
 void* Interpreter::allocate(void* self, void* block, size_t old_size, size_t new_size) {
     auto& interpreter = *static_cast<Interpreter*>(self);
     const size_t others = interpreter.memory_used - (block ? old_size : 0);
-    if (new_size > interpreter.surroundings.memory_limit - others) return nullptr;
+    if (new_size > memory_limit - others) return nullptr;
 
     void* resized = nullptr;
     if (new_size == 0) {

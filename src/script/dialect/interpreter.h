@@ -1,5 +1,5 @@
-#pragma once
 // A Lua 4.0 interpreter with 32-bit integer numbers, which runs on Lua 5.4 and which no script can bring down.
+#pragma once
 
 #include "script/dialect/time_limit.h"
 
@@ -12,12 +12,11 @@ struct lua_State;
 
 namespace dialect {
 
-// All that scripts reach of the world outside, apart from print and the functions that the host adds.
+/// All that scripts reach of the world outside, apart from print and the functions that the host adds.
 struct Surroundings {
     std::function<void(std::string_view text)> alert;
     std::function<std::optional<std::string>(std::string_view name)> read_file;
     std::chrono::milliseconds time_limit{5000};
-    size_t memory_limit = 128 << 20;
 };
 
 class Interpreter {
@@ -29,13 +28,13 @@ public:
 
     static Interpreter& of(lua_State* L);
 
-    // The one way in: `work` gets an empty stack and may raise script errors, which are reported and give false.
+    /// The one way in: `work` gets an empty stack and may raise script errors, which are reported and give false.
     bool protect(const std::function<void(lua_State*)>& work);
-    // False when the file is missing or fails.
+    /// False when the file is missing or fails.
     bool run(std::string_view file);
     bool is_running() const { return open_runs > 0; }
 
-    // While this lives the script is waiting for the player, which does not count against its time.
+    /// While this lives the script is waiting for the player, which does not count against its time.
     class Waiting {
     public:
         explicit Waiting(Interpreter& interpreter);
@@ -57,7 +56,7 @@ private:
     int open_runs = 0;
 };
 
-// Raises an error once the time is over. Whatever may loop without running script code calls it.
+/// Raises an error once the time is over. Whatever may loop without running script code calls it.
 void check_time(lua_State* L);
 
 } // namespace dialect

@@ -1,5 +1,6 @@
 #include "script/dialect/lexer.h"
 
+#include "core/text.h"
 #include "script/dialect/numbers.h"
 
 #include <algorithm>
@@ -17,10 +18,9 @@ constexpr auto reserved_words =
 
 constexpr auto long_symbols = std::to_array<std::string_view>({"...", "..", "==", "~=", "<=", ">="});
 
-int is_digit(int c) { return c >= '0' && c <= '9'; }
-int is_letter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
-int is_letter_or_digit(int c) { return is_letter(c) || is_digit(c); }
-int is_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool starts_word(int c) { return is_letter(c) || c == '_'; }
+bool continues_word(int c) { return starts_word(c) || is_digit(c); }
+bool is_blank(int c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 } // namespace
 
@@ -37,7 +37,7 @@ Token Lexer::next() {
         return token;
     }
 
-    if (is_letter(peek())) {
+    if (starts_word(peek())) {
         token.kind = read_word();
     } else if (is_digit(peek())) {
         token.kind = Token::Kind::number;
@@ -68,7 +68,7 @@ bool Lexer::accept(std::string_view text) {
     return true;
 }
 
-void Lexer::skip_while(int (*belongs)(int)) {
+void Lexer::skip_while(bool (*belongs)(int)) {
     while (belongs(peek())) take();
 }
 
@@ -81,7 +81,7 @@ void Lexer::skip_blanks_and_comments() {
 void Lexer::fail(std::string complaint) const { throw SyntaxError{std::move(complaint), std::string(spelling()), line}; }
 
 Token::Kind Lexer::read_word() {
-    skip_while(is_letter_or_digit);
+    skip_while(continues_word);
     return std::ranges::count(reserved_words, spelling()) ? Token::Kind::symbol : Token::Kind::name;
 }
 

@@ -1,5 +1,5 @@
-#pragma once
 // Cuts Lua 4.0 source into tokens.
+#pragma once
 
 #include <cstdint>
 #include <string>
@@ -29,7 +29,7 @@ class Lexer {
 public:
     explicit Lexer(std::string_view source);
 
-    // Throws SyntaxError.
+    /// Throws SyntaxError.
     Token next();
 
 private:
@@ -37,7 +37,7 @@ private:
     char peek() const { return at_end() ? '\0' : source[position]; }
     char take();
     bool accept(std::string_view text);
-    void skip_while(int (*belongs)(int));
+    void skip_while(bool (*belongs)(int));
     void skip_line();
     void skip_blanks_and_comments();
     std::string_view spelling() const { return source.substr(start, position - start); }

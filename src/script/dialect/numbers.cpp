@@ -1,6 +1,7 @@
 #include "script/dialect/numbers.h"
 
-#include <cctype>
+#include "core/text.h"
+
 #include <cstdlib>
 #include <string>
 
@@ -11,7 +12,7 @@ std::optional<int32_t> parse_number(std::string_view text, int base) {
     char* end = nullptr;
     const long long value = std::strtoll(digits.c_str(), &end, base);
     if (end == digits.c_str()) return std::nullopt;
-    while (std::isspace(static_cast<unsigned char>(*end))) ++end;
+    while (is_space(*end)) ++end;
     if (*end) return std::nullopt;
     return wrapped(value);
 }

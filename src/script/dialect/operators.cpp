@@ -63,7 +63,8 @@ int less_than(lua_State* L) {
 }
 
 int concatenate(lua_State* L) {
-    if (!call_binary_method(L, Event::concat)) wrong_operand(L, lua_isstring(L, 1) ? 2 : 1, "concat");
+    const bool left_is_text = to_text(L, 1).has_value();
+    if (!call_binary_method(L, Event::concat)) wrong_operand(L, left_is_text ? 2 : 1, "concat");
     return 1;
 }
 
@@ -127,6 +128,8 @@ int power(lua_State* L) {
 }
 
 int finish_table(lua_State* L) {
+    if (lua_istable(L, 2)) copy_entries(L, 2, 1);
+    lua_settop(L, 1);
     push_metatable(L, table_tag);
     lua_setmetatable(L, 1);
     return 1;

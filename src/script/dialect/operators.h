@@ -1,6 +1,6 @@
-#pragma once
 // What the operators do when Lua 5.4 cannot decide alone: its metamethods find and call the tag methods, and the
 // helpers of names.h correct its results.
+#pragma once
 
 #include "script/dialect/tags.h"
 
@@ -8,8 +8,8 @@ namespace dialect {
 
 void open_operators(lua_State* L);
 
-// Has Lua 5.4 hand this event over for values with this tag. Until a tag method makes that necessary it raises the
-// error itself, which is better: it knows the name of the variable at fault.
+/// Has Lua 5.4 hand this event over for values with this tag. Until a tag method makes that necessary it raises the
+/// error itself, which is better: it knows the name of the variable at fault.
 void intercept(lua_State* L, Tag tag, Event event);
 
 } // namespace dialect

@@ -1,5 +1,6 @@
 #include "script/dialect/patterns.h"
 
+#include "core/text.h"
 #include "script/dialect/errors.h"
 #include "script/dialect/interpreter.h"
 
@@ -71,7 +72,7 @@ Matcher::End Matcher::match_items(size_t at, size_t item) {
         if (first == ')') return close_capture(at, item);
         if (first == '$' && !second) return at == subject.size() ? End(at) : End();
         if (first == '%' && second == 'b') return match_balanced(at, item);
-        if (first == '%' && second >= '0' && second <= '9') {
+        if (first == '%' && is_digit(second)) {
             const std::string_view earlier = capture(second);
             spend(earlier.size() + 1);
             if (!subject.substr(at).starts_with(earlier)) return {};

@@ -1,5 +1,5 @@
-#pragma once
 // Lua 4.0's patterns. Lua 5.4's matcher reads some of them differently, and cannot be stopped when one takes for ever.
+#pragma once
 
 #include "script/dialect/values.h"
 
@@ -12,10 +12,10 @@ public:
     Matcher(lua_State* L, std::string_view subject, std::string_view pattern);
 
     bool is_anchored() const { return anchored; }
-    // Where a match that begins at `start` ends.
+    /// Where a match that begins at `start` ends.
     std::optional<size_t> match_at(size_t start);
 
-    // The captures of the last match; the digits '1' to '9' name them.
+    /// The captures of the last match; the digits '1' to '9' name them.
     std::string_view capture(char digit) const;
     int push_captures() const;
 

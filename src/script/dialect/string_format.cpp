@@ -1,4 +1,5 @@
 // The string library's format.
+#include "core/text.h"
 #include "script/dialect/errors.h"
 #include "script/dialect/interpreter.h"
 #include "script/dialect/libraries.h"
@@ -86,7 +87,7 @@ int format_text(lua_State* L) {
             result.add('%');
         } else {
             // "%2$d" takes the second value, and those after it count on from there.
-            if (rest.size() >= 2 && rest[0] >= '0' && rest[0] <= '9' && rest[1] == '$') {
+            if (rest.size() >= 2 && is_digit(rest[0]) && rest[1] == '$') {
                 index = rest[0] - '0';
                 rest.remove_prefix(2);
             }

@@ -1,11 +1,11 @@
 // The string library, apart from format.
+#include "core/text.h"
 #include "script/dialect/errors.h"
 #include "script/dialect/interpreter.h"
 #include "script/dialect/libraries.h"
 #include "script/dialect/patterns.h"
 
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstring>
 
@@ -34,7 +34,7 @@ template <bool upper>
 int change_case(lua_State* L) {
     const std::string_view text = text_argument(L, 1);
     TextBuilder result(L);
-    for (const unsigned char c : text) result.add(static_cast<char>(upper ? std::toupper(c) : std::tolower(c)));
+    for (const unsigned char c : text) result.add(static_cast<char>(upper ? to_upper(c) : to_lower(c)));
     result.push();
     check_time(L);
     return 1;
@@ -117,7 +117,7 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
     for (size_t at = 0; at < text.size(); ++at) {
         const bool escaped = text[at] == '%' && at + 1 < text.size();
         const char c = escaped ? text[++at] : text[at];
-        escaped && c >= '0' && c <= '9' ? result.add(matcher.capture(c)) : result.add(c);
+        escaped && is_digit(c) ? result.add(matcher.capture(c)) : result.add(c);
     }
     check_time(L);
 }

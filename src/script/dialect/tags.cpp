@@ -52,15 +52,6 @@ int on_contents(lua_State* L, int table, int operands, Operation operation) {
     return result;
 }
 
-void push_copy(lua_State* L, int table) {
-    lua_createtable(L, static_cast<int>(std::min<lua_Unsigned>(lua_rawlen(L, table), 1 << 16)), 0);
-    for (lua_pushnil(L); lua_next(L, table);) {
-        lua_pushvalue(L, -2);
-        lua_insert(L, -2);
-        lua_rawset(L, -4);
-    }
-}
-
 void clear_but_for_box(lua_State* L, int table) {
     for (lua_pushnil(L); lua_next(L, table);) {
         lua_pop(L, 1);
@@ -128,7 +119,8 @@ void set_tag(lua_State* L, int table, Tag tag) {
         box_at(L, -1).tag = tag;
     } else {
         push_box(L, {tag});
-        push_copy(L, table);
+        lua_newtable(L);
+        copy_entries(L, table, lua_gettop(L));
         lua_setiuservalue(L, -2, 1);
         lua_rawsetp(L, table, &box_key);
         clear_but_for_box(L, table);

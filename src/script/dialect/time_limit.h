@@ -1,5 +1,5 @@
-#pragma once
 // The stopwatch that ends a script which would otherwise run for ever.
+#pragma once
 
 #include <algorithm>
 #include <chrono>
@@ -13,14 +13,14 @@ public:
 
     explicit TimeLimit(Clock::duration limit) : limit(limit), allowance(limit) {}
 
-    // A runaway function may be asked for thousands of times in a row, so each overrun halves the next run's time.
+    /// A runaway function may be asked for thousands of times in a row, so each overrun halves the next run's time.
     void begin_run() {
         allowance = overrun ? std::max(allowance / 2, limit / 1000) : limit;
         used = {};
         overrun = false;
     }
 
-    // Starts or stops the watch, and tells whether it was running.
+    /// Starts or stops the watch, and tells whether it was running.
     bool set_running(bool now_running) {
         const auto now = Clock::now();
         if (running) used += now - started;
@@ -30,7 +30,7 @@ public:
 
     void charge(Clock::duration fee) { used += fee; }
 
-    // Once found to be over, the time stays over until the next run.
+    /// Once found to be over, the time stays over until the next run.
     bool check() { return overrun = overrun || (running && used + (Clock::now() - started) > allowance); }
     bool is_over() const { return overrun; }
 

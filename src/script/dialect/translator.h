@@ -1,5 +1,5 @@
-#pragma once
 // Parses Lua 4.0 and writes Lua 5.4 that means the same, with every token on the line it came from.
+#pragma once
 
 #include "script/dialect/lexer.h"
 
@@ -12,14 +12,14 @@ namespace dialect {
 
 class Translator {
 public:
-    // Throws SyntaxError.
+    /// Throws SyntaxError.
     static std::string translate(std::string_view source);
 
 private:
-    // Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
+    /// Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
     static constexpr size_t max_branches = 3000;
 
-    // An expression that has been written; it reaches from `start` to the end of the output.
+    /// An expression that has been written; it reaches from `start` to the end of the output.
     struct Expression {
         enum class Kind {
             value,
@@ -43,7 +43,7 @@ private:
         size_t logical_operators = 0; // in the current statement
     };
 
-    // Keeps the parser's recursion off the end of the stack.
+    /// Keeps the parser's recursion off the end of the stack.
     class Nested {
     public:
         explicit Nested(Translator& translator);

@@ -80,6 +80,14 @@ void define_functions(lua_State* L, std::initializer_list<NamedFunction> functio
     }
 }
 
+void copy_entries(lua_State* L, int from, int to) {
+    for (lua_pushnil(L); lua_next(L, from);) {
+        lua_pushvalue(L, -2);
+        lua_insert(L, -2);
+        lua_rawset(L, to);
+    }
+}
+
 void push_private_table(lua_State* L, const void* key) {
     if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
     lua_pop(L, 1);

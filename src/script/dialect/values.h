@@ -1,5 +1,5 @@
-#pragma once
 // Reading and making script values, for the functions that scripts call.
+#pragma once
 
 #include <lua.hpp>
 
@@ -11,15 +11,15 @@
 
 namespace dialect {
 
-// A number, or a string that holds one.
+/// A number, or a string that holds one.
 std::optional<int32_t> to_number(lua_State* L, int index);
-// A string, or a number, which becomes a string in its place on the stack. The text is followed by a NUL.
+/// A string, or a number, which becomes a string in its place on the stack. The text is followed by a NUL.
 std::optional<std::string_view> to_text(lua_State* L, int index);
 void push_text(lua_State* L, std::string_view text);
-// The text before its first NUL.
+/// The text before its first NUL.
 inline std::string_view until_nul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
-// These raise "bad argument" errors. An argument with a default may be left out, but may not be nil.
+/// These raise "bad argument" errors. An argument with a default may be left out, but may not be nil.
 [[noreturn]] void bad_argument(lua_State* L, int index, std::string_view why);
 void require_value(lua_State* L, int index);
 void require_type(lua_State* L, int index, int type);
@@ -28,7 +28,7 @@ int32_t number_argument(lua_State* L, int index, int32_t fallback);
 std::string_view text_argument(lua_State* L, int index);
 std::string_view text_argument(lua_State* L, int index, std::string_view fallback);
 
-// A function that scripts can see carries its name; that tells it from the run time's own, which tracebacks skip.
+/// A function that scripts can see carries its name; that tells it from the run time's own, which tracebacks skip.
 void push_function(lua_State* L, std::string_view name, lua_CFunction function);
 std::string own_name(lua_State* L);
 
@@ -38,10 +38,13 @@ struct NamedFunction {
 };
 void define_functions(lua_State* L, std::initializer_list<NamedFunction> functions);
 
-// Pushes the table that the registry holds under `key`, which is made at first use.
+/// Between two tables without a tag of their own, at absolute indices.
+void copy_entries(lua_State* L, int from, int to);
+
+/// Pushes the table that the registry holds under `key`, which is made at first use.
 void push_private_table(lua_State* L, const void* key);
 
-// Builds a string within the interpreter's memory limit. Between additions the stack must be left as it is found.
+/// Builds a string within the interpreter's memory limit. Between additions the stack must be left as it is found.
 class TextBuilder {
 public:
     explicit TextBuilder(lua_State* L) { luaL_buffinit(L, &buffer); }

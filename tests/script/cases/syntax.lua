@@ -25,6 +25,8 @@ print(visited)
 local t, i = {}, 1
 i, t[i] = 2, "first"
 print(t[1], t[2])
+t = {"a", "b"; [1] = "c"}
+print(t[1], t[2])
 
 function outer(a)
 	local f = function(...) return function() return %arg[1], %arg.n, %print ~= nil end end
