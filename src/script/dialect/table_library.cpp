@@ -30,19 +30,21 @@ void move_item(lua_State* L, int64_t from, int64_t to) {
     raw_set_item(L, table, wrapped(to));
 }
 
-int rawget(lua_State* L) {
+// Drops any further arguments.
+void require_arguments(lua_State* L, int count) {
     require_type(L, table, LUA_TTABLE);
-    require_value(L, 2);
-    lua_settop(L, 2);
+    for (int index = table + 1; index <= count; ++index) require_value(L, index);
+    lua_settop(L, count);
+}
+
+int rawget(lua_State* L) {
+    require_arguments(L, 2);
     raw_get(L, table);
     return 1;
 }
 
 int rawset(lua_State* L) {
-    require_type(L, table, LUA_TTABLE);
-    require_value(L, 2);
-    require_value(L, 3);
-    lua_settop(L, 3);
+    require_arguments(L, 3);
     raw_set(L, table);
     return 1;
 }
