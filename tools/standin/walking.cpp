@@ -127,8 +127,11 @@ void run(Game& game, const Fields& direction) {
     auto is_clear = [&] { return ahead() != game.hero.place && terrain_at(ahead()).walkable(); };
 
     if (!is_clear()) return walk(game, direction);
+
+    // A run stops at an item, and where the weather changes.
+    const bool rained = rains_at(game.hero.place);
     do move_to(game, ahead());
-    while (is_clear() && !item_at(game, game.hero.place));
+    while (is_clear() && !item_at(game, game.hero.place) && rains_at(game.hero.place) == rained);
 }
 
 void throw_coin(Game& game, const Fields& answer) {
