@@ -54,7 +54,7 @@ void send_cell(Game& game, Place place) {
 
 void send_weather(Game& game) {
     constexpr int stop = -1, rain = 1, opening_burst = 600, restart = 10000;
-    constexpr int wind = 0, steps_per_pass = 1, drops_per_pass = 4, steps_per_row = 5, no_clouds = -1;
+    constexpr int wind = 0, steps_per_pass = 1, drops_per_pass = 8, steps_per_row = 5, no_clouds = -1;
 
     game.link.send(PKT_WEATHER, "dddddddd", rains_at(game.hero.place) ? restart + opening_burst + rain : stop, wind,
                    steps_per_pass, drops_per_pass, steps_per_row, 0, view_top(game), no_clouds);
