@@ -5,6 +5,7 @@
 #include "core/random.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -23,7 +24,12 @@ std::unique_lock<std::mutex> turn_to_decode() {
     return std::unique_lock(load_mutex);
 }
 
-void decode(const std::string& path, std::atomic<Mix_Chunk*>& sample) { sample = Mix_LoadWAV(path.c_str()); }
+void decode(const std::string& path, std::atomic<Mix_Chunk*>& sample) {
+    // Left to the mixer, the stream would stay open when the file is no audio.
+    const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+    if (stream) sample = Mix_LoadWAV_RW(stream.get(), false);
+}
+
 void decode(const std::string& path, std::atomic<Mix_Music*>& song) { song = Mix_LoadMUS(path.c_str()); }
 
 void release(Mix_Chunk* sample) { Mix_FreeChunk(sample); }
