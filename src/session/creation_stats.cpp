@@ -16,7 +16,7 @@ namespace {
 
 using Stats = std::array<int16_t, STAT_COUNT>;
 
-constexpr std::string_view stat_abbreviations[STAT_COUNT] = {"STR", "INT", "WIS", "DEX", "CON", "CHR"};
+std::string_view short_name(int stat) { return stat_label(stat, false).substr(0, 3); }
 
 /// The player ranks the stats, and the server rolls them.
 class OrderStep : public CreationStep {
@@ -31,7 +31,7 @@ private:
         put_str("Stat order  :", 11, 1);
         clear_from(PROMPT_ROW);
         c_put_str(TERM_SLATE, "Choose your stat order (* for random, Q to quit): ", PROMPT_ROW, 2);
-        for (int stat : left) put_str(format("%c) %s", 'a' + stat, stat_abbreviations[stat]), 21, 2 + 9 * stat);
+        for (int stat : left) put_str(format("%c) %s", 'a' + stat, short_name(stat)), 21, 2 + 9 * stat);
     }
 
     Outcome take(int stat) {
@@ -39,7 +39,7 @@ private:
         if (!std::erase(left, stat)) return Outcome::refused;
 
         character.stat_order[position] = stat;
-        c_put_str(TERM_L_BLUE, stat_abbreviations[stat], 8, 15 + 5 * position);
+        c_put_str(TERM_L_BLUE, short_name(stat), 8, 15 + 5 * position);
         return left.empty() ? Outcome::chosen : Outcome::undecided;
     }
 
@@ -183,7 +183,7 @@ private:
         constexpr int MAIN_STAT = 100; // added to the recommendation
 
         const std::string value = stat_text(effective(stat));
-        c_prt(colour_of(stat), format("%s: %s (%2d)", stat_abbreviations[stat], value, base[stat]), row, 35);
+        c_prt(colour_of(stat), format("%s: %s (%2d)", short_name(stat), value, base[stat]), row, 35);
         if (dna && is_base_value(dna->stat_order[stat]))
             c_put_str(TERM_SLATE, format("(%2d)", dna->stat_order[stat]), row, 54);
 

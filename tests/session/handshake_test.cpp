@@ -88,6 +88,15 @@ TEST_F(Handshake, TheLateEchoOfAKeepaliveIsNotTakenForAnAnswer) {
     EXPECT_TRUE(in_game);
 }
 
+TEST_F(Handshake, AByteThatIsNeitherPacketNorReplyEndsTheRequestToPlay) {
+    cname = "Bob";
+    skip_motd = true;
+    launch();
+    server.send_bytes(up_to_play());
+    server.send(250, 0);
+    EXPECT_EQ(quit_reason(), "Not a reply packet after play (250,0,2)");
+}
+
 TEST_F(Handshake, AVeryOldServerIsSpokenToInItsOwnLayouts) {
     server_protocol = 1;
     screen_hgt = BIG_MAP_HEIGHT;

@@ -1,3 +1,5 @@
+#include "audio/mixer_settings.h"
+#include "audio/sound.h"
 #include "core/log.h"
 #include "model/messages.h"
 #include "model/server.h"
@@ -7,6 +9,7 @@
 #include "session/fallback_hooks.h"
 #include "session/logging_in.h"
 #include "session/server_choice.h"
+#include "session/sound_start.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -97,6 +100,18 @@ TEST_F(StartScreens, EscapeKeepsTheAccountNameAndThePasswordIsMasked) {
     EXPECT_EQ(row(6), " Password    : xxxxxxx");
     EXPECT_EQ(pass, "secret7");
     EXPECT_EQ(message_str(2), "====================");
+}
+
+TEST_F(StartScreens, TheFirstRunHintsAtSoundAndTheScriptsNumberTheClientsOwnSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    sound_hint = use_sound = true;
+    init_lua();
+    exec_lua("function get_sound_index(name) return strlen(name) end");
+
+    init_sound();
+    EXPECT_THAT(warnings().at(0), HasSubstr("*\nQuellor supports music and sound effects!\n"));
+    EXPECT_EQ(page_sound_idx, 4);
+    EXPECT_EQ(browsebook_sound_idx, 11);
 }
 
 TEST_F(StartScreens, WithoutMessageBoxesAWarningCoversTheScreen) {
