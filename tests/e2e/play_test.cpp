@@ -25,6 +25,7 @@ TEST_F(Play, ANewPlayerCreatesACharacterWalksDrinksAndLeaves) {
     answer("New name:", "Marigold\r");
     answer("double the height", "n");
     answer("Choose a sex", "f");
+    see("Warriors trust in steel.");
     answer("Choose a class", "a");
     answer("Choose a race", "a");
     answer("Choose body", "n");
@@ -34,6 +35,7 @@ TEST_F(Play, ANewPlayerCreatesACharacterWalksDrinksAndLeaves) {
     answer("Welcome to Quellor", " ");
     see("@");
     see("3 Potions of Healing", "Inventory");
+    see("Greetings from a script", "Msg/Chat");
 
     // In one burst, so that a lost key shows.
     size_t start = hero();
