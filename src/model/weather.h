@@ -11,7 +11,8 @@ enum WeatherKind { WEATHER_NONE, WEATHER_RAIN, WEATHER_SNOW, WEATHER_MIXED };
 constexpr int WEATHER_STOP = -1;
 
 /// Flags that are added to a type: the counting of wind and fall steps starts over; every particle is drawn again.
-enum { WEATHER_RESTART = 10000, WEATHER_REDRAW = 20000 };
+constexpr int WEATHER_RESTART = 10000;
+constexpr int WEATHER_REDRAW = 20000;
 
 /// The kind in the last digit, a one-time burst of particles in the next three, and flags above those.
 inline int weather_type = 0;

@@ -97,7 +97,6 @@ int Receive_spell_request() {
     int32_t book;
     if (int status = Packet_scanf(rbuf, "%c%d", code, book); status <= 0) return status;
     if (must_hold_back()) return hold_back("%c%d", code, book);
-    if (book >= INVEN_TOTAL) return 1;
 
     return answer_in_turn([book] {
         clear_topline();
