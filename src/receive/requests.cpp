@@ -6,7 +6,6 @@
 #include "console/targeting.h"
 #include "console/top_line.h"
 #include "core/features.h"
-#include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "dialogs/item_prompt.h"
 #include "magic/school_spells.h"
@@ -19,16 +18,28 @@ namespace {
 
 constexpr int MAX_ANSWER_LENGTH = 159;
 
+enum ItemRequestKind {
+    ITEM_REQUEST_DEVICE = 1,
+    ITEM_REQUEST_ARMOUR,
+    ITEM_REQUEST_WEAPON,
+    ITEM_REQUEST_CUSTOM_TOME,
+    ITEM_REQUEST_RUNE,
+    ITEM_REQUEST_ARMOUR_NO_SHIELD,
+};
+
 struct ItemRequest {
+    ItemRequestKind tester;
     ItemTester filter;
     std::string_view name_prompt;
 };
 
-/// By the tester number in the request, from 1.
 constexpr ItemRequest item_requests[]{
-    {item_tester_hook_device, "Device name? "}, {item_tester_hook_armour, "Armour name? "},
-    {item_tester_hook_weapon, "Weapon name? "}, {item_tester_hook_custom_tome, "Book name? "},
-    {item_tester_hook_rune, "Rune name? "},     {item_tester_hook_armour_no_shield, "Armour name? "},
+    {ITEM_REQUEST_DEVICE, item_tester_hook_device, "Device name? "},
+    {ITEM_REQUEST_ARMOUR, item_tester_hook_armour, "Armour name? "},
+    {ITEM_REQUEST_WEAPON, item_tester_hook_weapon, "Weapon name? "},
+    {ITEM_REQUEST_CUSTOM_TOME, item_tester_hook_custom_tome, "Book name? "},
+    {ITEM_REQUEST_RUNE, item_tester_hook_rune, "Rune name? "},
+    {ITEM_REQUEST_ARMOUR_NO_SHIELD, item_tester_hook_armour_no_shield, "Armour name? "},
 };
 
 bool player_is_busy() { return answering_server || screen_icky || topline_icky || shopping; }
@@ -65,13 +76,12 @@ int answer_question(auto answer) {
 }
 
 ItemPrompt prompt_for_tester(int tester) {
-    ItemPrompt prompt{.text = "Which item? ", .mode = ITEM_MODE_ANY | ITEM_MODE_NAME_SEARCH, .search = nullptr};
-    if (has_index(item_requests, tester - 1)) {
-        prompt.filter = item_requests[tester - 1].filter;
-        prompt.name_prompt = item_requests[tester - 1].name_prompt;
-        prompt.search = get_item_hook_find_obj;
-    }
-    return prompt;
+    constexpr std::string_view text = "Which item? ";
+    constexpr int mode = ITEM_MODE_ANY | ITEM_MODE_NAME_SEARCH;
+    for (const ItemRequest& request : item_requests)
+        if (request.tester == tester)
+            return {.text = text, .mode = mode, .filter = request.filter, .name_prompt = request.name_prompt};
+    return {.text = text, .mode = mode, .search = nullptr};
 }
 
 } // namespace

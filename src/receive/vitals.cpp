@@ -42,6 +42,20 @@ void warn(std::string_view text) {
     c_msg_format("\377R%s", text);
 }
 
+int receive_reserve(int16_t& stored_max, int16_t& stored_current, void (*draw)(int max, int cur)) {
+    uint8_t code;
+    int16_t max, current;
+    if (int status = Packet_scanf(rbuf, "%c%hd%hd", code, max, current); status <= 0) return status;
+
+    stored_max = max;
+    stored_current = current;
+    p_ptr->window |= PW_CHARACTER;
+
+    BeneathMenu beneath;
+    draw(max, current);
+    return 1;
+}
+
 /// A packet of nothing but figures for the character sheet.
 template <size_t N>
 int receive_figures(const std::array<int16_t player_type::*, N>& fields) {
@@ -60,48 +74,21 @@ int receive_figures(const std::array<int16_t player_type::*, N>& fields) {
 } // namespace
 
 int Receive_hp() {
-    uint8_t code;
-    int16_t max, current;
-    if (int status = Packet_scanf(rbuf, "%c%hd%hd", code, max, current); status <= 0) return status;
-
-    p_ptr->mhp = max;
-    p_ptr->chp = current;
-    p_ptr->window |= PW_CHARACTER;
+    if (int status = receive_reserve(p_ptr->mhp, p_ptr->chp, prt_hp); status <= 0) return status;
 
     BeneathMenu beneath;
-    prt_hp(max, current);
-    if (c_cfg.alert_hitpoint && is_low(max, current)) warn("*** LOW HITPOINT WARNING! ***");
+    if (c_cfg.alert_hitpoint && is_low(p_ptr->mhp, p_ptr->chp)) warn("*** LOW HITPOINT WARNING! ***");
     return 1;
 }
 
 int Receive_sp() {
-    uint8_t code;
-    int16_t max, current;
-    if (int status = Packet_scanf(rbuf, "%c%hd%hd", code, max, current); status <= 0) return status;
+    if (int status = receive_reserve(p_ptr->msp, p_ptr->csp, prt_sp); status <= 0) return status;
 
-    if (c_cfg.alert_mana && is_low(max, current)) warn("*** LOW MANA WARNING! ***");
-    p_ptr->msp = max;
-    p_ptr->csp = current;
-    p_ptr->window |= PW_CHARACTER;
-
-    BeneathMenu beneath;
-    prt_sp(max, current);
+    if (c_cfg.alert_mana && is_low(p_ptr->msp, p_ptr->csp)) warn("*** LOW MANA WARNING! ***");
     return 1;
 }
 
-int Receive_stamina() {
-    uint8_t code;
-    int16_t max, current;
-    if (int status = Packet_scanf(rbuf, "%c%hd%hd", code, max, current); status <= 0) return status;
-
-    p_ptr->mst = max;
-    p_ptr->cst = current;
-    p_ptr->window |= PW_CHARACTER;
-
-    BeneathMenu beneath;
-    prt_stamina(max, current);
-    return 1;
-}
+int Receive_stamina() { return receive_reserve(p_ptr->mst, p_ptr->cst, prt_stamina); }
 
 int Receive_sanity() {
     uint8_t code, attr;
@@ -189,8 +176,6 @@ int Receive_experience() {
     exp_adv = next_level;
     exp_adv_prev = this_level;
     p_ptr->window |= PW_CHARACTER;
-
-    BeneathMenu beneath;
     prt_level();
     return 1;
 }

@@ -8,7 +8,7 @@
 #include "model/options.h"
 #include "model/server.h"
 #include "term/keys.h"
-#include "term/term.h"
+#include "term/saved_screens.h"
 #include "view/grades.h"
 
 #include <algorithm>
@@ -37,7 +37,6 @@ enum Row {
     ROW_PARTY_MEMBERS = 11,
 };
 
-constexpr int FIELD_WIDTH = 12;
 constexpr int ROWS_PER_MEMBER = 4;
 
 constexpr int EXP_COLUMN = 3;
@@ -46,8 +45,8 @@ constexpr std::string_view NO_MORE_LEVELS = "*********";
 constexpr char SOLID_BLOCK = 127;
 
 constexpr std::array<std::string_view, STAT_COUNT> stat_names{"STR: ", "INT: ", "WIS: ", "DEX: ", "CON: ", "CHR: "};
-constexpr std::array<std::string_view, STAT_COUNT> stat_names_reduced{"Str: ", "Int: ", "Wis: ",
-                                                                      "Dex: ", "Con: ", "Chr: "};
+constexpr std::array<std::string_view, STAT_COUNT> stat_names_reduced{
+    "Str: ", "Int: ", "Wis: ", "Dex: ", "Con: ", "Chr: "};
 
 struct HindranceMark {
     Hindrance hindrance;
@@ -57,19 +56,13 @@ struct HindranceMark {
 };
 
 constexpr HindranceMark hindrance_marks[]{
-    {HEAVY_ARMOUR, 0, '(', TERM_UMBER},
-    {HEAVY_WEAPON, 1, '/', TERM_RED},
-    {UNSUITABLE_WEAPON, 2, '\\', TERM_ORANGE},
-    {AWKWARD_WEAPON, 3, '/', TERM_YELLOW},
+    {HEAVY_ARMOUR, 0, '(', TERM_UMBER},         {HEAVY_WEAPON, 1, '/', TERM_RED},
+    {UNSUITABLE_WEAPON, 2, '\\', TERM_ORANGE},  {AWKWARD_WEAPON, 3, '/', TERM_YELLOW},
     {EASY_WIELD, 3, '|', TERM_GREEN}, // covers the one before
-    {HEAVY_SHIELD, 4, '[', TERM_RED},
-    {HEAVY_SHOOTER, 5, '}', TERM_RED},
-    {AWKWARD_SHOOTER, 6, '}', TERM_YELLOW},
-    {BURDENED, 7, 'F', TERM_L_RED},
-    {MARTIAL_ARTS_ARMOUR, 8, '(', TERM_YELLOW},
-    {ROGUE_ARMOUR, 9, '(', TERM_BLUE},
-    {AWKWARD_ARMOUR, 10, '(', TERM_VIOLET},
-    {AWKWARD_GLOVES, 11, ']', TERM_VIOLET},
+    {HEAVY_SHIELD, 4, '[', TERM_RED},           {HEAVY_SHOOTER, 5, '}', TERM_RED},
+    {AWKWARD_SHOOTER, 6, '}', TERM_YELLOW},     {BURDENED, 7, 'F', TERM_L_RED},
+    {MARTIAL_ARTS_ARMOUR, 8, '(', TERM_YELLOW}, {ROGUE_ARMOUR, 9, '(', TERM_BLUE},
+    {AWKWARD_ARMOUR, 10, '(', TERM_VIOLET},     {AWKWARD_GLOVES, 11, ']', TERM_VIOLET},
 };
 
 bool party_sidebar() { return client_mode == CLIENT_PARTY; }
@@ -158,6 +151,7 @@ void prt_basic() {
 void prt_title(std::string_view title) { prt_field(title, ROW_TITLE, 0); }
 
 void prt_level() {
+    BeneathMenu beneath;
     KeptCursor cursor;
     prt_level_row();
     put_str(is_drained() ? "Xp " : "XP ", ROW_EXP, 0);
@@ -206,7 +200,7 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
     KeptCursor cursor;
     const int row = ROW_PARTY_MEMBERS + member * ROWS_PER_MEMBER;
     if (name.empty() && lev == 0) {
-        for (int y = row; y <= row + 2; ++y) Term_erase(0, y, FIELD_WIDTH);
+        for (int y = row; y <= row + 2; ++y) Term_erase(0, y, MAP_LEFT);
         return;
     }
     c_put_str(attr, name, row, 0);
@@ -216,7 +210,7 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
 
 void prt_encumberment(const Encumbrance& encumbrance) {
     KeptCursor cursor;
-    put_str(std::string(FIELD_WIDTH, ' '), ROW_ENCUMBRANCE, 0);
+    put_str(std::string(MAP_LEFT - 1, ' '), ROW_ENCUMBRANCE, 0);
     for (const auto& [hindrance, col, mark, attr] : hindrance_marks)
         if (encumbrance[hindrance]) Term_draw(col, ROW_ENCUMBRANCE, attr, mark);
 }

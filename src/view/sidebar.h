@@ -22,7 +22,7 @@ void prt_field(std::string_view info, int row, int col);
 void prt_basic();
 void prt_title(std::string_view title);
 
-/// The level and experience rows, from the player record.
+/// The level and experience rows, from the player record. Menus reload options too, so it draws beneath them itself.
 void prt_level();
 
 void prt_gold(int gold);

@@ -57,7 +57,7 @@ ST:   9/  10
 Bl Dw
 (32,7 )  AFK
 Bad cut
-Hungry Blind Confused Afraid Poisoned Searching   Slow -2     3 BpR   Lev -3
+Hungry Blind Confused Afraid Poisoned Searching   Slow -2     3 BpR   -150ft
 )");
 }
 
@@ -65,7 +65,8 @@ TEST_F(Receiving, FillsTheCharacterSheet) {
     c_cfg.depth_in_feet = true;
     trickle(PKT_CHAR_INFO, i16{1}, i16{0}, i16{0}, i16{0}, i16{0x06}, "Ilse");
     trickle(PKT_VARIOUS, i16{70}, i16{150}, i16{33}, i16{8}, "Player");
-    for (int stat = 0; stat < 6; ++stat) trickle(PKT_STAT, stat, i16{18 + stat}, i16{stat == 1 ? 9 : 18 + stat}, i16{0}, i16{18});
+    for (int stat = 0; stat < 6; ++stat)
+        trickle(PKT_STAT, stat, i16{18 + stat}, i16{stat == 1 ? 9 : 18 + stat}, i16{0}, i16{18});
     trickle(PKT_PLUSSES, i16{1}, i16{2}, i16{10}, i16{20}, i16{100}, i16{200});
     trickle(PKT_AC, i16{10}, i16{5});
     trickle(PKT_EXPERIENCE, i16{1005}, i16{5}, i16{5}, i32{130}, i32{120}, i32{200}, i32{100});
@@ -74,7 +75,8 @@ TEST_F(Receiving, FillsTheCharacterSheet) {
     trickle(PKT_SP, i16{-9999}, i16{-9999});
     trickle(PKT_SANITY, TERM_GREEN, "Sound");
     trickle(PKT_TITLE, "\377rGhost (dead)");
-    trickle(PKT_SKILLS, i16{60}, i16{240}, i16{95}, i16{-1}, i16{8}, i16{18}, i16{48}, i16{60}, i16{3}, i16{2}, i16{1}, i16{4});
+    trickle(PKT_SKILLS, i16{60}, i16{240}, i16{95}, i16{-1}, i16{8}, i16{18}, i16{48}, i16{60}, i16{3}, i16{2}, i16{1},
+            i16{4});
     trickle(PKT_DEPTH, i16{32}, i16{31}, i16{0}, 1, TERM_WHITE, TERM_WHITE, "Town");
     trickle(PKT_HISTORY, i16{3}, "You have green eyes.");
 
