@@ -4,6 +4,7 @@
 #include "model/server.h"
 #include "model/uniques.h"
 #include "support/rig.h"
+#include "term/saved_screens.h"
 
 namespace {
 
@@ -48,10 +49,13 @@ TEST_F(CharacterDump, TheSurroundingsAreTheMapWhateverCoversIt) {
         "  [Surroundings]\n\n" + std::string(13, ' ') + "#.@.#" + std::string(62, ' ') + "\n";
     EXPECT_THAT(dump(), HasSubstr(surroundings));
 
-    keys("Pe");
+    Term_save();
+    Term_save();
+    keys("Pe"); // and now no further screen can be saved
     EXPECT_THAT(dump(), HasSubstr(surroundings));
     pass_time(100ms);
     EXPECT_EQ(row(2), "     You are not in a guild.");
+    EXPECT_EQ(screen_icky, 4);
 }
 
 TEST_F(CharacterDump, AFailureIsNotCalledASuccess) {
