@@ -4,7 +4,6 @@
 #include "desktop/keyboard.h"
 #include "desktop/resizing.h"
 #include "desktop/term_data.h"
-#include "desktop/x11.h"
 #include "term/keys.h"
 
 #include <SDL.h>
@@ -20,15 +19,11 @@ void queue_keys(std::string_view keys) {
     for (uint8_t key : keys) Term_keypress(key);
 }
 
-void gather_sub_windows() {
-    for (term_data& td : sub_windows())
-        if (td.pane) place_behind(td.pane->handle(), main_window().pane->handle());
-}
-
 void set_minimised(bool minimised) {
     if (std::exchange(main_window_minimised, minimised) == minimised) return;
     for (term_data& td : sub_windows())
         if (td.visible) minimised ? hide_window(td) : show_window(td);
+    gather_sub_windows();
 }
 
 void main_window_event(int what) {

@@ -57,6 +57,9 @@ void term_window_resize(term_data& td) {
     if (!td.pane) return;
     size_pane(td);
     repaint(td);
+
+    // SDL has raised the window.
+    gather_sub_windows();
 }
 
 bool term_force_font(term_data& td, std::string_view name) {
@@ -83,6 +86,11 @@ void hide_window(term_data& td) {
     note_position(td);
     td.pane.reset();
     td.t.mapped_flag = false;
+}
+
+void gather_sub_windows() {
+    for (term_data& td : sub_windows())
+        if (td.pane) place_behind(td.pane->handle(), main_window().pane->handle());
 }
 
 void repaint(term_data& td) {

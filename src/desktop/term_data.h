@@ -63,6 +63,9 @@ bool term_force_font(term_data& td, std::string_view name);
 void show_window(term_data& td);
 void hide_window(term_data& td);
 
+/// Puts them directly behind the main window.
+void gather_sub_windows();
+
 /// Draws the whole terminal again, on a picture of the window's present size.
 void repaint(term_data& td);
 

@@ -56,10 +56,15 @@ TEST_F(Play, TheMainWindowSnapsToTheBigMapAndBack) {
     await("46 rows", [&] { return desktop.area(MAIN) == Area{0, 0, 644, 602}; });
     see("::::::::::::::::::::"); // the fields in the south
 
+    // The default sub-windows still fit beside it, one below the other.
+    constexpr int title_bar = 30;
+    int bottom = 0;
     for (auto title : {"Msg/Chat", "Inventory", "Equipment"}) {
         Area area = desktop.area(title);
-        EXPECT_TRUE(area.x >= 644 && area.x + area.wid <= 1366 && area.y + area.hgt <= 768) << title;
+        EXPECT_TRUE(area.x >= 644 && area.x + area.wid <= 1366 && area.y >= bottom) << title;
+        bottom = area.y + title_bar + area.hgt;
     }
+    EXPECT_LE(bottom, 768);
 
     desktop.resize(MAIN, 644, 200);
     await("24 rows", [&] { return desktop.area(MAIN) == Area{0, 0, 644, 316}; });
@@ -79,6 +84,20 @@ TEST_F(Play, ASubWindowFollowsItsSizeAndComesBackWithTheMainWindow) {
     see("3 Potions of Healing", "Inventory");
     see("@");
     EXPECT_FALSE(desktop.shows("Character"));
+}
+
+TEST_F(Play, AnotherFontSetResizesTheWindowsAndIsRemembered) {
+    join_as_tester();
+    answer("@", "=");
+    answer("Cycle all font sizes", "cc\033");
+    await("12x18 cells", [&] { return desktop.area(MAIN) == Area{0, 0, 964, 436}; });
+    see("a Brass Lantern", "Equipment"); // which now has the default font
+
+    desktop.close(MAIN);
+    desktop.close(MAIN);
+    EXPECT_EQ(client->exit_code(), 0);
+    EXPECT_EQ(setting("Main window", "Font"), "lib/xtra/font/12X18X.FON");
+    EXPECT_EQ(setting("Main window", "Rows"), "24");
 }
 
 TEST_F(Play, ClosingAgainAtTheLogQuestionEndsTheProgramAndStillSaves) {

@@ -16,6 +16,7 @@ namespace {
 void ignore(Game&, const Fields&) {}
 
 void redraw(Game& game, const Fields&) {
+    send_identity(game);
     send_status(game);
     send_belongings(game);
     send_view(game);
