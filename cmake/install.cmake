@@ -1,7 +1,7 @@
 # The program folder: the client runs from the prefix, with its library beside it.
 install(TARGETS quellor DESTINATION .)
 install(FILES quellor.ini.default DESTINATION .)
-install(FILES README.md DESTINATION . OPTIONAL)
+install(FILES README.md DESTINATION .)
 install(DIRECTORY lib DESTINATION . PATTERN user EXCLUDE)
 install(DIRECTORY ${FONT_DIR}/ DESTINATION lib/xtra/font)
 foreach(folder scpt text user game xtra/sound xtra/music)
