@@ -71,6 +71,9 @@ constexpr int last_letter(size_t count) { return 'a' + static_cast<int>(count) -
 /// The entry that a lower-case letter names among `count`.
 std::optional<int> lettered_entry(int key, int count);
 
+/// Where the narrow lists begin.
+constexpr int LIST_COLUMN = 20;
+
 /// Draws rows from row 1 down, each in place of what lay from `column` on.
 void print_rows(int column, const std::vector<std::string>& rows);
 

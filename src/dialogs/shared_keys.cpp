@@ -12,11 +12,13 @@ bool screenshot_key(int key) {
     return true;
 }
 
-bool screenshot_or_chat_key(int key) {
-    if (key != ':') return screenshot_key(key);
+bool chat_key(int key) {
+    if (key != ':') return false;
     cmd_message();
     return true;
 }
+
+bool screenshot_or_chat_key(int key) { return screenshot_key(key) || chat_key(key); }
 
 bool inscription_key(int key) {
     switch (key) {

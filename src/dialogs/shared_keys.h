@@ -4,6 +4,9 @@
 /// Ctrl+T.
 bool screenshot_key(int key);
 
+/// ':'.
+bool chat_key(int key);
+
 /// Ctrl+T and ':'.
 bool screenshot_or_chat_key(int key);
 

@@ -59,7 +59,7 @@ std::optional<GameLine> GameFile::next() {
 }
 
 bool GameFile::find_record(int index) {
-    ScopedValue unconditional(rules, {});
+    const ScopedValue unconditional(rules, {});
     while (auto line = next())
         if (line->tag() == 'N' && line->number(0) == index) return true;
     return false;

@@ -46,9 +46,11 @@ MonsterEntry read_monster(GameFile& file, const GameLine& head, MonsterMarks& ma
     MonsterEntry monster{head.number(0), cut(*head.name(), MAX_NAME_LENGTH)};
     while (auto line = file.next()) {
         if (line->tag() == 'F') marks.note(line->text);
-        if (line->tag() == 'G' && line->text.size() >= 5) {
-            monster.symbol = line->text[2];
-            monster.colour_letter = line->text[4];
+
+        // Read by position, since the symbol may itself be a colon.
+        if (const std::string_view looks = line->body(); line->tag() == 'G' && looks.size() >= 3) {
+            monster.symbol = looks[0];
+            monster.colour_letter = looks[2];
             break;
         }
     }

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int NORMAL_SPEED = 110;
+constexpr int FIRST_BLOW_COLUMN = 2;
+constexpr int BLOW_WIDTH = 19;
 
 constexpr std::string_view DULL_FLAGS[] = {"PLURAL",  "SPECIAL_GENE", "FORCE_SLEEP", "DROP_CORPSE", "DROP_SKELETON",
                                            "HAS_EGG", "IMPRESSED",    "MORTAL",      "POSSESSOR",   "DEATH_ORB"};
@@ -117,17 +119,17 @@ public:
 private:
     void add_blow(std::string_view blow) {
         if (blows == 0) {
-            page.draw(1, TERM_UMBER, "Melee attacks (see guide for explanation):");
+            page.draw_text("Melee attacks (see guide for explanation):");
             page.next_row();
             page.start_paste_line("\377s");
         }
-        page.draw(2 + 19 * blows++, TERM_SLATE, blow);
+        page.draw(FIRST_BLOW_COLUMN + BLOW_WIDTH * blows++, TERM_SLATE, blow);
         page.paste(format("%s ", blow));
     }
 
     void add_flags(std::string_view flags) {
         if (!std::exchange(flags_seen, true)) {
-            if (blows == 0) page.draw(1, TERM_UMBER, "No melee attacks.");
+            if (blows == 0) page.draw_text("No melee attacks.");
             page.next_row();
             page.begin_flags();
         }

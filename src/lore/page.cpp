@@ -11,6 +11,7 @@ namespace {
 
 constexpr int HEADER_ROW = 5;
 constexpr int FIRST_BODY_ROW = 7;
+constexpr int HEADER_COLUMN = 5;
 constexpr int BODY_COLUMN = 1;
 constexpr int WRAP_COLUMN = 2;
 constexpr int LAST_COLUMN = 79;
@@ -50,14 +51,16 @@ int visible_length(std::string_view words) { return std::ssize(words) - highlit_
 } // namespace
 
 LorePage::LorePage(std::string header, uint8_t attr) : row(FIRST_BODY_ROW) {
-    Term_putstr(5, HEADER_ROW, -1, attr, skip(header, 2));
+    Term_putstr(HEADER_COLUMN, HEADER_ROW, -1, attr, skip(header, 2));
     pasted.push_back(std::move(header));
 }
 
 void LorePage::draw(int x, uint8_t attr, std::string_view text) const { Term_putstr(x, row, -1, attr, text); }
 
+void LorePage::draw_text(std::string_view text) const { draw(BODY_COLUMN, TERM_UMBER, text); }
+
 LorePage::LinePlace LorePage::add_line(std::string_view drawn, std::string_view paste_text) {
-    draw(BODY_COLUMN, TERM_UMBER, drawn);
+    draw_text(drawn);
     start_paste_line(IN_UMBER);
     paste(paste_text);
     return {row++, pasted.size() - 1};
@@ -73,7 +76,7 @@ void LorePage::add_description(GameFile& file) {
     while (auto line = file.next_in_record()) {
         if (line->tag() != 'D') continue;
         std::string_view text = line->body().substr(0, line->body().find_last_not_of(' ') + 1);
-        draw(BODY_COLUMN, TERM_UMBER, text);
+        draw_text(text);
         next_row();
         paste_description(text);
     }
@@ -95,17 +98,16 @@ void LorePage::paste_description(std::string_view text) {
     paste(" ");
 }
 
-void LorePage::begin_flags() {
-    draw(BODY_COLUMN, TERM_UMBER, "Flags:");
-    start_paste_line("\377uFlags: \377s");
-    column = 8;
+void LorePage::begin_words(std::string_view label, std::string_view paste_label) {
+    draw_text(label);
+    start_paste_line(paste_label);
+    column = BODY_COLUMN + label.size();
 }
 
+void LorePage::begin_flags() { begin_words("Flags: ", "\377uFlags: \377s"); }
+
 void LorePage::begin_abilities(int one_in) {
-    std::string label = format("Abilities (~1 in %d turns): ", one_in);
-    draw(BODY_COLUMN, TERM_UMBER, label);
-    start_paste_line(format("\377uAbilities (1 in %d): \377s", one_in));
-    column = BODY_COLUMN + label.size();
+    begin_words(format("Abilities (~1 in %d turns): ", one_in), format("\377uAbilities (1 in %d): \377s", one_in));
 }
 
 void LorePage::add_flags(std::string_view words) {

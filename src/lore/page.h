@@ -17,8 +17,9 @@ public:
     /// The header begins with a colour escape, which is only pasted; on the screen it has the colour `attr`.
     LorePage(std::string header, uint8_t attr);
 
-    /// Draws on the current row.
+    /// These draw on the current row.
     void draw(int column, uint8_t attr, std::string_view text) const;
+    void draw_text(std::string_view text) const; // at the margin, in the plain colour
     void next_row() { row++; }
 
     void start_paste_line(std::string_view text) { pasted.emplace_back(text); }
@@ -49,6 +50,7 @@ public:
 
 private:
     void paste_description(std::string_view text);
+    void begin_words(std::string_view label, std::string_view paste_label);
 
     /// Gives the part of the words that had to go onto the next row.
     std::string_view place(std::string_view words);

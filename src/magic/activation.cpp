@@ -1,6 +1,5 @@
 #include "magic/activation.h"
 
-#include "console/inkey.h"
 #include "console/targeting.h"
 #include "console/top_line.h"
 #include "core/numbers.h"
@@ -8,11 +7,11 @@
 #include "magic/mimicry.h"
 #include "magic/realm_spells.h"
 #include "magic/runecraft.h"
+#include "magic/safe_macros.h"
 #include "magic/school_spells.h"
 #include "magic/skill_menu.h"
 #include "magic/techniques.h"
 #include "magic/traps.h"
-#include "model/options.h"
 #include "model/skills.h"
 #include "net/senders.h"
 #include "script/host.h"
@@ -34,10 +33,7 @@ void open_built_in_menu(int mkey, int item) {
 
 void cast_school_spell(int book) {
     const auto choice = get_school_spell("cast", book);
-    if (!choice) {
-        if (c_cfg.safe_macros) flush_now();
-        return;
-    }
+    if (!choice) return stop_failed_macro();
 
     // The scripts say what else the spell needs, and ask for all but the direction themselves.
     const auto needs = [&](std::string_view chunk) { return exec_lua(format(chunk, choice->spell)) != 0; };

@@ -6,7 +6,7 @@
 namespace {
 
 constexpr bool aimed = true, unaimed = false;
-constexpr InnatePower unused{"XXX", aimed, 0, 0};
+constexpr magic_type unused{"XXX", aimed, 0, 0};
 
 /// By the stat_ind of intelligence: the percentage of a power's failure that remains.
 constexpr std::array<int, 38> adj_int_pow{250, 210, 190, 160, 140, 120, 110, 100, 100, 95, 90, 85, 80,
@@ -16,7 +16,7 @@ constexpr std::array<int, 38> adj_int_pow{250, 210, 190, 160, 140, 120, 110, 100
 } // namespace
 
 // clang-format off
-constexpr std::array<InnatePower, 96> innate_powers{{
+constexpr std::array<magic_type, 96> innate_powers{{
     // innate_spells[0]
     {"Shriek", unaimed, 2, 0},
     {"Negate magic", unaimed, 0, 0},
@@ -106,6 +106,6 @@ constexpr std::array<InnatePower, 96> innate_powers{{
 }};
 // clang-format on
 
-int innate_failure(const InnatePower& power) {
+int innate_failure(const magic_type& power) {
     return std::clamp(power.sfail * nearest_entry(adj_int_pow, p_ptr->stat_ind[A_INT]) / 100, 1, 99);
 }

@@ -31,8 +31,10 @@ constexpr std::string_view fixed_entries[FIXED_ENTRIES] = {
 constexpr int FORM_BASE = 20000;
 constexpr int LAST_FORM = 2767;
 
+constexpr int FIRST_ENTRY_ROW = 2;
+
 // The powers are listed in two columns.
-constexpr int FIRST_POWER_ROW = 2 + FIXED_ENTRIES;
+constexpr int FIRST_POWER_ROW = FIRST_ENTRY_ROW + FIXED_ENTRIES;
 constexpr int POWERS_PER_COLUMN = 16;
 constexpr int COLUMN_WIDTH = 33;
 constexpr int SECOND_COLUMN = MAP_LEFT + COLUMN_WIDTH;
@@ -43,11 +45,11 @@ void send_mimic(int value, int dir = 0) { Send_activate_skill(MKEY_MIMIC_POWER, 
 std::vector<int> available_powers() {
     std::vector<int> powers;
     for (int power = 0; power < std::ssize(innate_powers); power++)
-        if (p_ptr->innate_spells[power / 32] >> power % 32 & 1) powers.push_back(power);
+        if ((p_ptr->innate_spells[power / 32] >> (power % 32)) & 1) powers.push_back(power);
     return powers;
 }
 
-void print_power(int place, const InnatePower& power) {
+void print_power(int place, const magic_type& power) {
     const int row = FIRST_POWER_ROW + place % POWERS_PER_COLUMN;
     const bool in_first_column = place < POWERS_PER_COLUMN;
     put_str(format(" %c) %-22s \377y%2d \377B%2d ", 'a' + FIXED_ENTRIES + place, power.name, innate_failure(power),
@@ -58,7 +60,8 @@ void print_power(int place, const InnatePower& power) {
 
 void print_mimic_spells(const std::vector<int>& powers) {
     print_rows(MAP_LEFT, {format("    %-20s%-6s%s", "Name", "Fail%", "Cost")});
-    for (int entry = 0; entry < FIXED_ENTRIES; entry++) c_prt(TERM_L_WHITE, fixed_entries[entry], 2 + entry, MAP_LEFT);
+    for (int entry = 0; entry < FIXED_ENTRIES; entry++)
+        c_prt(TERM_L_WHITE, fixed_entries[entry], FIRST_ENTRY_ROW + entry, MAP_LEFT);
 
     const int listed = std::min<int>(powers.size(), 2 * POWERS_PER_COLUMN);
     for (int place = 0; place < listed; place++) print_power(place, innate_powers[powers[place]]);

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int GHOST_REALM = 7;
+constexpr size_t PROMPT_SIZE = 79;
 
 /// A ghost finds its powers in whatever it opens.
 SpellBook lines_of(const object_type& book) {
@@ -29,7 +30,8 @@ bool is_known(const std::string& line) { return !line.empty() && !contains(line,
 
 void print_spells(const object_type& book) {
     const SpellBook lines = lines_of(book);
-    print_list(20, format("     %-30s%s", "Name", "Lv Mana Fail"), {lines.begin(), std::ranges::find(lines, "")});
+    print_list(LIST_COLUMN, format("     %-30s%s", "Name", "Lv Mana Fail"),
+               {lines.begin(), std::ranges::find(lines, "")});
 }
 
 } // namespace
@@ -47,14 +49,14 @@ std::optional<int> get_spell(std::string_view do_what, int book_slot) {
         return line.has_value();
     };
     const char* noun = p_ptr->ghost ? "power" : "spell";
-    return ask_list({.text = strnfmt(79, "(%^ss %c-%c, *=List, ESC=exit) %^s which %s? ", noun, 'a', last_letter(count),
-                                     do_what, noun),
+    return ask_list({.text = strnfmt(PROMPT_SIZE, "(%^ss %c-%c, *=List, ESC=exit) %^s which %s? ", noun, 'a',
+                                     last_letter(count), do_what, noun),
                      .draw = [&book] { print_spells(book); },
                      .own_key = upper_case_chooses_too});
 }
 
 void show_browse(const object_type& book) {
-    MenuScreen menu;
+    const MenuScreen menu;
     print_spells(book);
     clear_topline_forced();
     put_str("[Press any key to continue]", 0, 23);

@@ -52,7 +52,7 @@ std::optional<int> get_item_hook_find_spell(bool /*inven_first*/) {
 
 int ask_book(std::string_view do_what) {
     const ItemChoice book = ask_item({.text = format("%^s from which book?", do_what),
-                                      .mode = ITEM_MODE_INVEN | ITEM_MODE_NAME_SEARCH,
+                                      .mode = PACK_BY_NAME,
                                       .tval = TV_SCHOOL_BOOK,
                                       .search = get_item_hook_find_spell});
     if (book.slot == ITEM_NONE_ELIGIBLE) c_msg_format("You have no book to %s from.", do_what);
@@ -98,7 +98,7 @@ std::optional<int> ask_spell(const SchoolBook& book, std::string_view do_what) {
 
 std::optional<SpellChoice> get_school_spell(std::string_view do_what, int item_book) {
     // A request that is replayed when the book prompt closes may come through here too.
-    ScopedValue not_searched_yet(hack_force_spell, std::nullopt);
+    const ScopedValue not_searched_yet(hack_force_spell, std::nullopt);
     const int slot = item_book < 0 ? ask_book(do_what) : item_book;
     if (!has_index(inventory, slot) || inventory[slot].tval != TV_SCHOOL_BOOK) return std::nullopt;
 
@@ -116,7 +116,7 @@ void browse_school_spell(int item, int sval, int pval) {
     const std::string prompt = count ? format("(Spells %c-%c, ESC=exit) which spell? ", 'a', last_letter(count))
                                      : std::string(NO_SPELLS_PROMPT);
 
-    SavedScreen saved;
+    const SavedScreen saved;
     book.print();
     while (const auto key = get_com(prompt)) {
         Term_restore();

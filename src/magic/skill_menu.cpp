@@ -52,7 +52,7 @@ public:
     explicit SkillMenu(std::vector<int> skills) : skills(std::move(skills)) {}
 
     std::optional<int> ask() {
-        ScopedValue owned(topline_icky, true);
+        const ScopedValue owned(topline_icky, true);
         return ask_list({.text = prompt(),
                          .draw = [this] { print_skill_batch(); },
                          .own_key = [this](int key, ListMenu& menu) { return take_key(key, menu); },
@@ -74,7 +74,7 @@ private:
             const skill_type& skill = s_info[skills[start + place]];
             lines.push_back(format("  %c-%3d) %-30s", 'a' + place, skill.action_mkey, skill.action_desc));
         }
-        print_list(20, format("         %-31s", "Name"), lines);
+        print_list(LIST_COLUMN, format("         %-31s", "Name"), lines);
     }
 
     void scroll(int distance, ListMenu& menu) {
@@ -92,15 +92,17 @@ private:
     }
 
     bool take_key(int key, ListMenu& menu) {
+        if (screenshot_key(key)) return true;
+
         const int position = start + to_lower(key) - 'a';
         if (key == '+' || key == '-')
             scroll(key == '+' ? BATCH_SIZE : -BATCH_SIZE, menu);
         else if (key == '@')
             ask_action(menu);
-        else if (is_letter(key) && has_index(skills, position))
+        else if (has_index(skills, position))
             menu.answer(skills[position]);
         else
-            return screenshot_key(key);
+            return false;
         return true;
     }
 

@@ -1,22 +1,19 @@
 #include "magic/traps.h"
 
-#include "console/inkey.h"
 #include "console/top_line.h"
 #include "core/numbers.h"
 #include "dialogs/item_prompt.h"
-#include "model/options.h"
+#include "magic/safe_macros.h"
 #include "model/skills.h"
 #include "net/senders.h"
 
 namespace {
 
-constexpr ItemPrompt trap_kit{.text = "Use which trapping kit? ",
-                              .mode = ITEM_MODE_INVEN | ITEM_MODE_NAME_SEARCH,
-                              .tval = TV_TRAP_KIT,
-                              .name_prompt = "Trap kit name? "};
+constexpr ItemPrompt trap_kit{
+    .text = "Use which trapping kit? ", .mode = PACK_BY_NAME, .tval = TV_TRAP_KIT, .name_prompt = "Trap kit name? "};
 
 constexpr ItemPrompt load_prompt(int tval, ItemTester filter = nullptr) {
-    return {.text = "Load with what? ", .mode = ITEM_MODE_ANY | ITEM_MODE_NAME_SEARCH, .filter = filter, .tval = tval};
+    return {.text = "Load with what? ", .mode = ANY_BY_NAME, .filter = filter, .tval = tval};
 }
 
 /// By the kit's sval, from 1.
@@ -29,14 +26,10 @@ constexpr ItemPrompt loads[] = {
     load_prompt(0, item_tester_hook_device),
 };
 
-void stop_macro() {
-    if (c_cfg.safe_macros) flush_now();
-}
-
 ItemChoice ask_part(const ItemPrompt& prompt, std::string_view when_none) {
     const ItemChoice item = ask_item(prompt);
     if (item.slot == ITEM_NONE_ELIGIBLE) c_msg_print(when_none);
-    if (!item) stop_macro();
+    if (!item) stop_failed_macro();
     return item;
 }
 
@@ -44,7 +37,7 @@ ItemPrompt load_for(int kit_sval) {
     if (has_index(loads, kit_sval - 1)) return loads[kit_sval - 1];
 
     c_msg_print("Unknown trapping kit type!");
-    stop_macro();
+    stop_failed_macro();
     return load_prompt(0);
 }
 

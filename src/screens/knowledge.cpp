@@ -26,7 +26,7 @@ constexpr int RIGHT = 40;
 
 /// A map symbol, or 0 for all of them.
 int ask_symbol(std::string_view prompt) {
-    ScopedValue typing(inkey_msg, true);
+    const ScopedValue typing(inkey_msg, true);
     int key = get_com(prompt).value_or(0);
     return key > ESCAPE && key <= KEY_DELETE ? key : 0;
 }
@@ -93,7 +93,7 @@ void draw_menu() {
 } // namespace
 
 void cmd_check_misc() {
-    SavedScreen saved;
+    const SavedScreen saved;
     draw_menu();
     for (;;) {
         c_put_str(TERM_BLUE, "Display current knowledge", 0, 0);

@@ -6,7 +6,6 @@
 #include "core/format.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
-#include "dialogs/chat_line.h"
 #include "dialogs/shared_keys.h"
 #include "lore/artifact_pages.h"
 #include "lore/monster_pages.h"
@@ -20,6 +19,8 @@ namespace {
 constexpr int SEARCH_ROW = 2;
 constexpr int FIRST_ENTRY_ROW = 5;
 constexpr int HINT_ROW = 23;
+constexpr int ADVICE_COLUMN = 2;
+constexpr int ENTRY_COLUMN = 5;
 constexpr int ENTRIES_PER_PAGE = 17;
 constexpr size_t MAX_NAME_SEARCH = 20;
 constexpr size_t MAX_SYMBOL_SEARCH = 3;
@@ -41,11 +42,11 @@ void draw_monster(const MonsterEntry& monster, int row, bool selected) {
     c_put_str(selected ? TERM_YELLOW : TERM_UMBER,
               format("(%4d, L%-3d, \377%c%c\377%c)  %s", monster.code, monster.level, monster.colour_letter,
                      monster.symbol, selected ? 'y' : 'u', monster.name),
-              row, 5);
+              row, ENTRY_COLUMN);
 }
 
 void draw_artifact(const ArtifactEntry& artifact, int row, bool selected) {
-    c_put_str(selected ? TERM_L_UMBER : TERM_UMBER, artifact.name, row, 5);
+    c_put_str(selected ? TERM_L_UMBER : TERM_UMBER, artifact.name, row, ENTRY_COLUMN);
 }
 
 constexpr Subject<MonsterEntry> monsters{
@@ -69,15 +70,11 @@ constexpr Subject<ArtifactEntry> artifacts{.title = "*** Artifact Lore ***",
 
 int read_typed_key() {
     hide_cursor();
-    ScopedValue typing(inkey_msg, true);
+    const ScopedValue typing(inkey_msg, true);
     return inkey();
 }
 
-bool chat_or_inscription_key(int key) {
-    if (key != ':') return inscription_key(key);
-    cmd_message();
-    return true;
-}
+bool chat_or_inscription_key(int key) { return chat_key(key) || inscription_key(key); }
 
 void send_to_chat(const PasteLines& lines, size_t first = 0) {
     for (size_t i = first; i < lines.size(); i++) {
@@ -93,7 +90,7 @@ public:
     explicit Browser(const Subject<Entry>& subject) : subject(subject) {}
 
     void run() {
-        SavedScreen saved;
+        const SavedScreen saved;
         for (;;) {
             draw_list();
             int key = read_typed_key();
@@ -111,7 +108,7 @@ private:
     int entries_on_page() const { return std::clamp(entries_from_page_on(), 0, ENTRIES_PER_PAGE); }
     const Entry& entry_on_line(int line) const { return *found[page * ENTRIES_PER_PAGE + line]; }
 
-    void draw_title() const { c_put_str(TERM_L_UMBER, subject.title, 0, 5); }
+    void draw_title() const { c_put_str(TERM_L_UMBER, subject.title, 0, ENTRY_COLUMN); }
 
     void draw_list() {
         found = subject.find(search);
@@ -119,12 +116,12 @@ private:
 
         clear_from(0);
         draw_title();
-        put_str(subject.prompt, SEARCH_ROW, 2);
-        c_put_str(TERM_L_GREEN, search, SEARCH_ROW, 3 + subject.prompt.size());
-        put_str(subject.advice, SEARCH_ROW + 1, 2);
+        put_str(subject.prompt, SEARCH_ROW, ADVICE_COLUMN);
+        c_put_str(TERM_L_GREEN, search, SEARCH_ROW, ADVICE_COLUMN + subject.prompt.size() + 1);
+        put_str(subject.advice, SEARCH_ROW + 1, ADVICE_COLUMN);
         for (int line = 0; line < entries_on_page(); line++)
             subject.draw_entry(entry_on_line(line), FIRST_ENTRY_ROW + line, line == selected_line);
-        put_str("Press ESC to exit, ENTER for lore/stats, Up/Down/PgUp/PgDn/Home to navigate", HINT_ROW, 2);
+        put_str("Press ESC to exit, ENTER for lore/stats, Up/Down/PgUp/PgDn/Home to navigate", HINT_ROW, ADVICE_COLUMN);
     }
 
     /// The arrows and page keys arrive as digits, so they cannot navigate while a number is being typed.
@@ -161,7 +158,7 @@ private:
         PasteLines lines = showing_stats ? subject.stats_page(entry) : subject.lore_page(entry);
         put_str(format("-- press ESC/Backspace to exit, SPACE for %s, c/C to chat-paste --",
                        showing_stats ? "lore" : "stats"),
-                HINT_ROW, 5);
+                HINT_ROW, ENTRY_COLUMN);
         return lines;
     }
 

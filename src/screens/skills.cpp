@@ -2,13 +2,9 @@
 
 #include "console/inkey.h"
 #include "console/menu_screen.h"
-#include "console/print.h"
-#include "core/format.h"
 #include "core/scoped_value.h"
-#include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "dialogs/text_fields.h"
-#include "model/map.h"
 #include "model/player.h"
 #include "net/senders.h"
 #include "view/skill_tree.h"
@@ -18,6 +14,7 @@
 namespace {
 
 constexpr int EVERY_SKILL = -1;
+constexpr int LINE_NUMBER_FIELD = 10;
 
 int last_row(const SkillsPage& page) { return std::max<int>(std::ssize(page.table) - 1, 0); }
 
@@ -31,8 +28,9 @@ void go_to_end(SkillsPage& page) {
 }
 
 void ask_row(SkillsPage& page) {
-    ScopedValue keep_redraws_off_the_field(topline_icky, true);
-    if (const auto line = ask_line_number(page.table.size(), 10, "1")) go_to_row(page, int64_t{*line} - 1);
+    const ScopedValue keep_redraws_off_the_field(topline_icky, true);
+    if (const auto line = ask_line_number(page.table.size(), LINE_NUMBER_FIELD, "1"))
+        go_to_row(page, int64_t{*line} - 1);
 }
 
 void turn_page(SkillsPage& page, int direction) {
@@ -88,9 +86,9 @@ void follow_selection(SkillsPage& page) {
 } // namespace
 
 void do_cmd_skill() {
-    MenuScreen menu;
+    const MenuScreen menu;
     SkillsPage page{.table = init_table(false), .level = screen_icky};
-    ScopedValue open(open_skills_page, &page);
+    const ScopedValue open(open_skills_page, &page);
 
     while (true) {
         print_skills(page);

@@ -44,8 +44,10 @@ void turn_page(int direction) {
     const int pages = store_page_count();
     if (pages == 1 && store_top == 0) return c_msg_print("Entire inventory is shown.");
 
-    const int page = store_top / store_page_size() + direction;
-    show_page_from((page < 0 ? pages - 1 : page < pages ? page : 0) * store_page_size());
+    int page = store_top / store_page_size() + direction;
+    if (page < 0) page = pages - 1;
+    if (page >= pages) page = 0;
+    show_page_from(page * store_page_size());
 }
 
 void go_to_page(int digit_key) {
@@ -91,9 +93,9 @@ void store_process_command(int key) {
 }
 
 void visit_store(void (*display_front)(), bool with_paging) {
-    MenuScreen menu;
-    ScopedValue open(shopping, true);
-    ScopedValue level(store_screen_level, screen_icky);
+    const MenuScreen menu;
+    const ScopedValue open(shopping, true);
+    const ScopedValue level(store_screen_level, screen_icky);
 
     store_top = 0;
     Term_clear();

@@ -80,12 +80,14 @@ bool confirm_donation(int slot, int amount) {
                       false);
 }
 
+std::string_view sale_prompt() {
+    if (in_home()) return "Drop what? ";
+    return store_num == STORE_DONATION ? "Donate what? " : "Sell what? ";
+}
+
 void store_sell() {
     const bool donating = store_num == STORE_DONATION;
-    const ItemChoice item = c_get_item(in_home()  ? "Drop what? "
-                                       : donating ? "Donate what? "
-                                                  : "Sell what? ",
-                                       ITEM_MODE_ANY);
+    const ItemChoice item = c_get_item(sale_prompt(), ITEM_MODE_ANY);
     if (!item) return;
 
     const int amount = ask_amount(*item);

@@ -19,7 +19,11 @@ constexpr int OWNER_COLUMN = 10;
 constexpr int TITLE_COLUMN = 50;
 constexpr int NAME_COLUMN = 3;
 constexpr int PAGE_NUMBER_COLUMN = 20;
+constexpr int PAGE_NUMBER_WIDTH = 13;
+constexpr int GOLD_LABEL_COLUMN = 53;
 constexpr int AMOUNT_COLUMN = 68; // prices and gold
+constexpr int PRICE_HEADING_COLUMN = 72;
+constexpr int BUTTON_COLUMNS[] = {20, 50};
 
 // What lies below the stock moves down when the pages are long.
 int gold_row() { return FIRST_ENTRY_ROW + store_page_size() + 1; }
@@ -64,7 +68,7 @@ void display_entry(int pos) {
 }
 
 void display_amount(std::string_view label, int32_t amount, int row) {
-    prt(label, row, 53);
+    prt(label, row, GOLD_LABEL_COLUMN);
     prt(format("%9d", amount), row, AMOUNT_COLUMN);
 }
 
@@ -76,7 +80,7 @@ void display_store_front() {
     put_str("Item Description", HEADING_ROW, NAME_COLUMN);
     if (c_cfg.show_weights) put_str("Weight", HEADING_ROW, columns().weight_heading);
     if (!in_home()) {
-        put_str("Price", HEADING_ROW, 72);
+        put_str("Price", HEADING_ROW, PRICE_HEADING_COLUMN);
         c_store_prt_gold();
     }
     display_inventory();
@@ -93,7 +97,7 @@ void display_inventory() {
     for (int place = 0; place < shown; place++) display_entry(store_top + place);
     for (int place = shown; place <= store_page_size(); place++) prt("", FIRST_ENTRY_ROW + place, 0);
 
-    put_str(std::string(13, ' '), HEADING_ROW, PAGE_NUMBER_COLUMN);
+    put_str(std::string(PAGE_NUMBER_WIDTH, ' '), HEADING_ROW, PAGE_NUMBER_COLUMN);
     if (const int pages = store_page_count(); pages > 1) {
         const int page = store_top / store_page_size() + 1;
         prt("-more-", FIRST_ENTRY_ROW + shown, NAME_COLUMN);
@@ -116,16 +120,16 @@ void display_store_footer(bool with_paging) {
 }
 
 void display_store_action() {
-    KeptCursor kept;
+    const KeptCursor kept;
     for (int slot = 0; slot < std::ssize(c_store.actions); slot++) {
         const StoreAction& button = c_store.actions[slot];
         if (button.action)
-            c_put_str(button.action_attr, button.action_name, footer_row() + slot / 2, slot % 2 ? 50 : 20);
+            c_put_str(button.action_attr, button.action_name, footer_row() + slot / 2, BUTTON_COLUMNS[slot % 2]);
     }
 }
 
 void c_store_prt_gold() {
-    KeptCursor kept;
+    const KeptCursor kept;
     display_amount("Gold Remaining: ", p_ptr->au, gold_row());
     if (store_num == STORE_BANK && p_ptr->balance)
         display_amount("Your balance  : ", p_ptr->balance, gold_row() + 1);

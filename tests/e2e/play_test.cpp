@@ -50,6 +50,38 @@ TEST_F(Play, ANewPlayerCreatesACharacterWalksDrinksAndLeaves) {
     EXPECT_EQ(client->exit_code(), 0) << client->output();
 }
 
+TEST_F(Play, APlayerShopsCastsAndStandsInTheRain) {
+    join_as_tester();
+    desktop.type("777448");
+    answer("Exit store", "sf");
+    answer("Accept 60 gold?", "y");
+    see("You sold a Wand of Sparks", "Msg/Chat");
+
+    // The last primer shortens the stock, and the news of that must not open the store again.
+    desktop.type("pe\033");
+    see("2 Primers of Magic", "Inventory");
+    answer("@", "m@11\r@\r6");
+    see("Cast a spell: book 3", "Msg/Chat");
+    desktop.type("m@12\raeda6");
+    see("Draw a rune: book 17, spell 2049", "Msg/Chat");
+
+    desktop.type("rc");
+    see("You find yourself in the market", "Msg/Chat");
+    EXPECT_THAT(text(), Not(HasSubstr("|")));
+    desktop.type("333.6");
+    see("It always rains by the pond.", "Msg/Chat");
+    see("|");
+}
+
+TEST_F(Play, TheShippedLoreCanBeRead) {
+    join_as_tester();
+    desktop.type("~7soot\r");
+    answer("It sleeps in cold chimneys", " ");
+    answer("Speed: Fast +5.", "\033\0336dry\r");
+    answer("Rain falls to either side", " ");
+    see("Flags: CHR RES_WATER RES_COLD");
+}
+
 TEST_F(Play, TheMainWindowSnapsToTheBigMapAndBack) {
     join_as_tester();
     desktop.resize(MAIN, 500, 25 * 13 + 4);

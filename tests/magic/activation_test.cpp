@@ -32,7 +32,7 @@ TEST_F(Caster, TheMenuScrollsByTwenty) {
     EXPECT_THAT(row(0), StartsWith("Select a skill (a-b)"));
     EXPECT_EQ(row_from(20, 2), "  a-121) Action 21");
     EXPECT_EQ(row_from(20, 10), "");
-    type("_b");
+    type("cb");
     EXPECT_EQ(server.received(), activation(122, -1, 0));
 }
 
@@ -91,6 +91,13 @@ TEST_F(Caster, TechniquesAreSentByTheirBit) {
     learn(1, 6);
     expect_castings({{"b", activation(6, 0, 4)}});
 
+    activate();
+    keys("*");
+    EXPECT_EQ(row(0), "(Techniques a-b, *=List, @=Name, ESC=exit) use which technique?");
+    EXPECT_EQ(row_from(20, 1), "     Name");
+    EXPECT_EQ(row_from(20, 3), "b) Barrage");
+    keys("\e");
+
     p_ptr->ranged_techniques = 0;
     activate();
     type("a");
@@ -139,6 +146,18 @@ TEST_F(Caster, ATrapKitTakesItsOwnKindOfLoad) {
     EXPECT_EQ(last_message(), "You have nothing to load that trap with.");
     expect_castings({{"d", activation(10, 2, 3)}}, 2);
     EXPECT_EQ(last_message(), "Unknown trapping kit type!");
+}
+
+TEST_F(Caster, AFailedTrapOrSchoolSpellStopsASafeMacro) {
+    for (const int mkey : {10, 11}) {
+        learn(1, mkey, mkey == 10 ? SKF1_HARDCODED_MENU : 0u);
+        for (const bool safe : {true, false}) {
+            c_cfg.safe_macros = safe;
+            start(do_cmd_activate_skill);
+            keys("a4");
+            EXPECT_EQ(server.received(), safe ? "" : packet(PKT_WALK, 4)) << mkey;
+        }
+    }
 }
 
 TEST_F(Caster, ARealmBookOffersTheSpellsThatAreKnown) {

@@ -117,6 +117,12 @@ TEST_F(LoreBrowser, PagesArePastedIntoTheChat) {
     EXPECT_THAT(both, EndsWith(packet(PKT_MESSAGE, "\377uFlags:: \377sCHR RES_WATER RES_COLD")));
     EXPECT_EQ(row(7), " Rain falls to either side of it, a little embarrassed.");
     EXPECT_EQ(row(8), "");
+
+    keys("\e\e");
+    start(monster_lore);
+    keys("soot\r c");
+    EXPECT_THAT(server.received(), StartsWith(packet(PKT_MESSAGE, "\377ySoot hound (\377DZ\377y, L8, 5)") +
+                                              packet(PKT_MESSAGE, raw{"\377u\377uSpeed:"})));
 }
 
 } // namespace

@@ -52,6 +52,9 @@ public:
     uint8_t read_byte();
     Fields read(std::string_view layout);
 
+    /// Looks only at what has been received already.
+    bool next_is(uint8_t byte) const { return consumed_ < incoming_.size() && uint8_t(incoming_[consumed_]) == byte; }
+
 private:
     void put(char kind, int64_t number);
     void put(char kind, std::string_view text);

@@ -50,10 +50,15 @@ void send_signboard(Game& game) {
                        purse, orange, '1');
 }
 
-void restock(Game& game, size_t old_size) {
-    game.visited_stock->remove_empty_stacks();
+void restock(Game& game, const Item& arrival = {}) {
+    Pile& stock = *game.visited_stock;
+    size_t old_size = stock.items.size();
+    if (arrival) stock.add(arrival);
+    stock.remove_empty_stacks();
     send_stock(game);
-    if (game.visited_stock->items.size() != old_size) send_signboard(game);
+
+    // Only the signboard tells the new length of the list, but it would call back a player who has left.
+    if (stock.items.size() != old_size && !game.link.next_is(PKT_STORE_LEAVE)) send_signboard(game);
 }
 
 void hand_over(Game& game, int slot, int amount) {
@@ -61,18 +66,14 @@ void hand_over(Game& game, int slot, int amount) {
     if (!item) return;
 
     Item goods = Item(*item).split(amount);
-    Pile& stock = *game.visited_stock;
-    if (!stock.has_room_for(goods)) return game.say("There is no room for that here.");
+    if (!game.visited_stock->has_room_for(goods)) return game.say("There is no room for that here.");
 
     int payment = offer_for(game, goods);
     game.hero.gold += payment;
     give_up(game, *item, amount);
     game.say(at_home(game) ? "You drop " + goods.name() + "."
                            : "You sold " + goods.name() + " for " + std::to_string(payment) + " gold.");
-
-    size_t old_size = stock.items.size();
-    stock.add(goods);
-    restock(game, old_size);
+    restock(game, goods);
 }
 
 } // namespace
@@ -85,7 +86,8 @@ void enter_shop(Game& game, Pile& stock) {
 }
 
 void leave_shop(Game& game, const Fields&) {
-    game.visited_stock = nullptr;
+    // A signboard that crossed this packet on the wire has opened the screen again.
+    if (std::exchange(game.visited_stock, nullptr)) game.link.send(PKT_STORE_LEAVE);
     game.offered_sale = nullptr;
     send_status(game);
 }
@@ -102,7 +104,7 @@ void buy(Game& game, const Fields& fields) {
 
     game.hero.gold -= cost;
     carry(game, item->split(goods.count));
-    restock(game, game.visited_stock->items.size());
+    restock(game);
 }
 
 void sell(Game& game, const Fields& fields) {

@@ -44,6 +44,7 @@ void send_bonus_columns(Game& game) {
 
 void send_identity(Game& game) {
     constexpr int male = 0x01;
+    constexpr int height = 68, weight = 150, age = 24, social_class = 40;
     constexpr std::string_view history[] = {
         "You are the youngest child of a miller in Millbrook.",
         "You have often wondered what lies beyond the town wall,",
@@ -54,18 +55,23 @@ void send_identity(Game& game) {
     const Birth& birth = game.hero.birth;
     game.link.send(PKT_CHAR_INFO, "hhhhhs", birth.race, birth.profession, birth.trait, birth.sex_and_mode & male,
                    birth.sex_and_mode & ~male, game.hero.name);
-    game.link.send(PKT_VARIOUS, "hhhhs", 68, 150, 24, 40, "Player");
+    game.link.send(PKT_VARIOUS, "hhhhs", height, weight, age, social_class, "Player");
     for (size_t line = 0; line < std::size(history); line++) game.link.send(PKT_HISTORY, "hs", line, history[line]);
+
+    // Plausible abilities and combat bonuses; nothing depends on them.
     game.link.send(PKT_SKILLS, "hhhhhhhhhhhh", 84, 62, 45, 4, 24, 28, 38, 41, 2, 1, 1, 0);
     game.link.send(PKT_PLUSSES, "hhhhhh", 3, 2, 1, 0, 4, 3);
 }
 
 void send_status(Game& game) {
+    constexpr int experience = 1040, next_level_at = 1400, this_level_at = 850;
+
     Link& link = game.link;
     const Character& hero = game.hero;
 
     link.send(PKT_TITLE, "s", "Wayfarer");
-    link.send(PKT_EXPERIENCE, "hhhdddd", hero.level, hero.level, hero.level, 1040, 1040, 1400, 850);
+    link.send(PKT_EXPERIENCE, "hhhdddd", hero.level, hero.level, hero.level, experience, experience, next_level_at,
+              this_level_at);
     link.send(PKT_GOLD, "dd", hero.gold, 0);
     send_stats(game);
     link.send(PKT_SANITY, "bs", light_green, "    Sound");
