@@ -14,7 +14,7 @@ struct Channel {
     ChannelUse use = ChannelUse::free;
     int event = -1;
     Voice voice = Voice::effect;
-    int vol = 100; // what the sound was asked to be played at
+    int vol = FULL_VOLUME; // what the sound was asked to be played at
     int32_t player_id = 0;
 };
 

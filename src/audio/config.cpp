@@ -46,6 +46,8 @@ std::optional<ConfigLine> parse_line(std::string_view text, bool quoted_names) {
     return line;
 }
 
+bool my_fexists(const std::string& path) { return my_fopen(path, "rb") != nullptr; }
+
 File refuse(std::string_view fmt, const AudioConfigKind& kind, const std::string& path) {
     plog_fmt(fmt, kind.name, path, std::strerror(errno));
     return nullptr;
@@ -94,7 +96,7 @@ std::optional<AudioConfig> read_audio_config(const AudioConfigKind& kind, std::s
         event.disabled |= line->disabled;
         for (const std::string& name : line->files) {
             const std::string path = path_build(folder, name);
-            if (event.paths.size() < kind.files_per_event && check_file(path)) event.paths.push_back(path);
+            if (event.paths.size() < kind.files_per_event && my_fexists(path)) event.paths.push_back(path);
         }
         config.lines_with_files += event.paths.size() > files_before;
     }

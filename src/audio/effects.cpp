@@ -48,7 +48,7 @@ bool start(Channel sound, std::optional<int> level) {
     const auto [sample, failed] = pick_sample(sound.event);
     if (!sample) return !failed;
 
-    samples[sound.event].started_timer_tick = ticks;
+    if (sound.use == ChannelUse::effect) samples[sound.event].started_timer_tick = ticks;
     if (Channel* channel = free_channel()) {
         sound.number = channel->number;
         *channel = sound;

@@ -75,7 +75,8 @@ void set_mixing_sdl() {
 }
 
 void tend_frame() {
-    handle_loop_fading();
+    weather_handle_fading();
+    ambient_handle_fading();
     tend_music();
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 constexpr int FADE_IN_MS = 500;
 constexpr int FADE_OUT_MS = 2000;
-constexpr int FOR_EVER = -1;
 
 class Loop {
 public:
@@ -102,32 +101,24 @@ private:
     bool fading_in = false;
 };
 
-/// Follows a restless volume one percent at a time, and only once its average has moved far enough.
-struct SmoothedVolume {
-    static constexpr int SLACK = 20;
-
-    int follow(int wanted) {
-        const int average = std::reduce(recent.begin(), recent.end()) / std::ssize(recent);
-        std::shift_right(recent.begin(), recent.end(), 1);
-        recent.front() = wanted;
-
-        if (std::abs(average - percent) > SLACK) goal = average;
-        return percent += (goal > percent) - (goal < percent);
-    }
-
-    void restart_at(int wanted) {
-        recent.fill(wanted);
-        percent = goal = wanted;
-    }
-
-    std::array<int, 20> recent{};
-    int percent = 0;
-    int goal = 0;
-};
-
 Loop weather(Voice::weather);
 Loop ambient(Voice::ambient);
-SmoothedVolume weather_vol_smooth;
+
+std::array<int, 20> weather_smooth_avg; // the percentages that were asked for last, the newest first
+int weather_vol_smooth = 0;
+int weather_vol_smooth_anti_oscill = 0; // where it is heading
+
+/// Follows a restless volume one percent at a time, and only once its average has moved far enough.
+int smoothed(int percent) {
+    constexpr int SLACK = 20;
+    const int average =
+        std::reduce(weather_smooth_avg.begin(), weather_smooth_avg.end()) / std::ssize(weather_smooth_avg);
+    std::shift_right(weather_smooth_avg.begin(), weather_smooth_avg.end(), 1);
+    weather_smooth_avg.front() = percent;
+
+    if (std::abs(average - weather_vol_smooth) > SLACK) weather_vol_smooth_anti_oscill = average;
+    return weather_vol_smooth += std::clamp(weather_vol_smooth_anti_oscill - weather_vol_smooth, -1, 1);
+}
 
 } // namespace
 
@@ -136,11 +127,11 @@ void play_sound_weather(int event) { weather.request(event); }
 void play_sound_ambient(int event) { ambient.request(event); }
 
 void play_sound_weather_vol(int event, int vol) {
-    const int percent = std::clamp(vol, 0, 100) * voice_percent(Voice::weather) / 100;
-    if (weather.plays(event)) return weather.set_percent(weather_vol_smooth.follow(percent));
+    const int percent = voice_percent(Voice::weather, vol);
+    if (weather.plays(event)) return weather.set_percent(smoothed(percent));
 
-    weather_vol_smooth.restart_at(percent);
     weather.request(event, percent);
+    if (weather.plays(event)) weather_vol_smooth = percent;
 }
 
 void mix_loops() {
@@ -148,7 +139,6 @@ void mix_loops() {
     ambient.mix();
 }
 
-void handle_loop_fading() {
-    weather.handle_fading();
-    ambient.handle_fading();
-}
+void weather_handle_fading() { weather.handle_fading(); }
+
+void ambient_handle_fading() { ambient.handle_fading(); }

@@ -11,5 +11,6 @@ void play_sound_weather_vol(int event, int vol);
 /// Applies the current volumes to both.
 void mix_loops();
 
-/// Applies the changes of volume that came during a fade-in, once it is over.
-void handle_loop_fading();
+// These apply the changes of volume that came during a fade-in, once it is over.
+void weather_handle_fading();
+void ambient_handle_fading();

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int FADE_IN_MS = 1000;
 constexpr int FADE_OUT_MS = 500;
-constexpr int FOR_EVER = -1;
 
 std::atomic<bool> song_ended = false;
 
@@ -19,7 +18,7 @@ std::optional<int> music_next;
 
 void fadein_next_music() {
     if (!music_next || Mix_PlayingMusic()) return;
-    Mix_Music* song = pick_song(*music_next).audio;
+    Mix_Music* song = pick_song(*music_next);
     if (!song) return;
     music_next.reset();
     Mix_FadeInMusic(song, FOR_EVER, FADE_IN_MS);

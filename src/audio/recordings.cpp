@@ -35,6 +35,9 @@ void decode(const std::string& path, std::atomic<Mix_Music*>& song) { song = Mix
 void release(Mix_Chunk* sample) { Mix_FreeChunk(sample); }
 void release(Mix_Music* song) { Mix_FreeMusic(song); }
 
+Mix_Chunk* load_sample(int event, int slot) { return samples[event].files[slot].load(); }
+Mix_Music* load_song(int event, int slot) { return songs[event].files[slot].load(); }
+
 void load_all(auto& events, std::stop_token stop) {
     for (auto& event : events) {
         for (auto& file : event.files) {
@@ -67,25 +70,23 @@ Audio* Recording<Audio>::load() {
 template class Recording<Mix_Chunk>;
 template class Recording<Mix_Music>;
 
-Pick<Mix_Chunk> pick_sample(int event, bool needed_now) {
-    auto& files = samples[event].files;
-    const int slot = Rand_div(files.size());
-    if (!needed_now && !no_cache_audio) return {files[slot].if_loaded()};
-    if (Mix_Chunk* sample = files[slot].load()) return {sample};
+PickedSample pick_sample(int event, bool needed_now) {
+    const int slot = Rand_div(samples[event].files.size());
+    if (!needed_now && !no_cache_audio) return {samples[event].files[slot].if_loaded()};
+    if (Mix_Chunk* sample = load_sample(event, slot)) return {sample};
 
     plog_fmt("SDL sound load failed (%d, %d).", event, slot);
     return {.failed = true};
 }
 
-Pick<Mix_Music> pick_song(int event) {
-    auto& files = songs[event].files;
-    const int slot = Rand_div(files.size());
-    if (Mix_Music* song = files[slot].load()) return {song};
+Mix_Music* pick_song(int event) {
+    const int slot = Rand_div(songs[event].files.size());
+    if (Mix_Music* song = load_song(event, slot)) return song;
 
     const std::string warning = format("SDL music load failed (%d, %d).", event, slot);
     plog(warning);
     std::puts(warning.c_str());
-    return {.failed = true};
+    return nullptr;
 }
 
 void start_loader() {

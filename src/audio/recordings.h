@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+/// The number of repeats that makes the mixer loop a recording.
+constexpr int FOR_EVER = -1;
+
 /// One file, as a Mix_Chunk or a Mix_Music. Any thread may load it, and it is decoded once.
 template <class Audio>
 class Recording {
@@ -45,17 +48,16 @@ using song_list = AudioEvent<Mix_Music>;
 inline std::deque<sample_list> samples;
 inline std::deque<song_list> songs;
 
-/// What came of looking for something to play.
-template <class Audio>
-struct Pick {
-    Audio* audio = nullptr; // null too when the loader has not got to the file yet
+/// What came of looking for a sample to play.
+struct PickedSample {
+    Mix_Chunk* audio = nullptr; // null too when the loader has not got to the file yet
     bool failed = false;
 };
 
 /// One of the files of an event, which must have some, at random. A file that fails to load gives a warning.
 /// Unless it is `needed_now`, a sample is left to the loader if there is one.
-Pick<Mix_Chunk> pick_sample(int event, bool needed_now = false);
-Pick<Mix_Music> pick_song(int event);
+PickedSample pick_sample(int event, bool needed_now = false);
+Mix_Music* pick_song(int event);
 
 /// Starts decoding every file in the background.
 void start_loader();

@@ -1,6 +1,5 @@
 #include "audio/volumes.h"
 
-#include "audio/mixer_settings.h"
 #include "audio/sound.h"
 #include "core/numbers.h"
 
@@ -18,11 +17,13 @@ constexpr std::array<int, FULL_VOLUME + 1> evlt{
 
 int as_percentage(int value) { return std::clamp(value, 0, FULL_VOLUME); }
 
-/// A percentage that glides to its goal in about thirty steps.
+/// A percentage that glides to its goal in about GLIDE_STEPS steps.
 struct GridVolume {
+    static constexpr int GLIDE_STEPS = 30;
+
     void aim_at(int new_goal) {
         goal = as_percentage(new_goal);
-        step = (goal - percent) / 30;
+        step = (goal - percent) / GLIDE_STEPS;
         if (step == 0) step = goal > percent ? 1 : -1;
     }
 
@@ -52,17 +53,16 @@ int under_master(int percent) {
 
 } // namespace
 
-int voice_percent(Voice voice) {
-    return as_percentage(voice == Voice::weather ? cfg_audio_weather_volume : cfg_audio_sound_volume);
+int voice_percent(Voice voice, int vol) {
+    const int slider = voice == Voice::weather ? cfg_audio_weather_volume : cfg_audio_sound_volume;
+    return as_percentage(vol) * as_percentage(slider) / FULL_VOLUME;
 }
 
 int level_at(Voice voice, int percent) {
     return is_switched_on(voice) * under_master(percent) * grid_percent(voice) / FULL_VOLUME;
 }
 
-int sound_level(Voice voice, int vol) {
-    return level_at(voice, as_percentage(vol) * voice_percent(voice) / FULL_VOLUME);
-}
+int sound_level(Voice voice, int vol) { return level_at(voice, voice_percent(voice, vol)); }
 
 int music_level() { return cfg_audio_music * under_master(cfg_audio_music_volume); }
 

@@ -14,6 +14,8 @@ namespace {
 /// Stands for a key that was swallowed.
 constexpr int NO_KEY = 0;
 
+constexpr int MS_PER_PAUSE_UNIT = 100;
+
 /// Where in a stream of keys the reader is.
 struct Parser {
     bool after_macro = false; // the last key ended a macro
@@ -40,7 +42,7 @@ void pause_macro() {
         const int key = take_waiting_key();
         digits += static_cast<char>(key ? key : '0');
     }
-    sync_sleep(leading_number(digits) * 100);
+    sync_sleep(leading_number(digits) * MS_PER_PAUSE_UNIT);
 }
 
 int skip_missing_item(int key) {
@@ -78,9 +80,8 @@ void expand(const Macro macro) {
     Term_key_push_buf(macro.action);
 }
 
-/// One key, or NO_KEY when it set off a macro or a pause.
-int inkey_aux(const Request& request) {
-    const int key = wait_for_key();
+/// The key itself, or NO_KEY when it sets off a macro or a pause.
+int inkey_aux(int key, const Request& request) {
     if (key == KEY_MACRO_END) {
         restore_prompt();
         parse_macro = false;
@@ -146,7 +147,10 @@ int read_raw_key(const Request& request, term* callers) {
 
 int read_key(const Request& request, term* callers) {
     while (prepare_to_read(request, callers)) {
-        if (const int key = without_framing(inkey_aux(request))) return key;
+        // The server's ESC is neither expanded nor swallowed: a closed store would give it again, for ever.
+        const auto typed = wait_for_key();
+        if (!typed) return ESCAPE;
+        if (const int key = without_framing(inkey_aux(*typed, request))) return key;
     }
     return NO_KEY;
 }
@@ -165,6 +169,7 @@ int inkey() {
     Term_activate(cav_term[0]);
     const int key = request.raw ? read_raw_key(request, callers) : read_key(request, callers);
     Term_activate(callers);
+    stop_awaiting_lines();
 
     if (shows_cursor) Term_set_cursor(cursor_was_visible);
     return key;

@@ -46,10 +46,12 @@ bool cancelled_by_server() {
     return (shopping && leave_store) || (request_pending && std::exchange(request_abort, false));
 }
 
-/// Asks `key_from_server` before each frame; it gives 0 to go on waiting.
-int wait(auto key_from_server) {
+/// Serves the connection until a key is typed, or gives 0 once `is_over` says so.
+int wait(auto is_over) {
+    if (!Term->keys.empty()) return Term_inkey(true, true);
+
     while (connected()) {
-        if (const int key = key_from_server()) return key;
+        if (is_over()) return 0;
         if (const int key = Term_inkey(false, true)) return key;
         serve_connection(next_frame());
     }
@@ -63,36 +65,41 @@ void draw_spinner(int64_t spent) {
 
 } // namespace
 
-int wait_for_key() {
+std::optional<int> wait_for_key() {
     const bool awaits_lines = inkey_max_line && !lines_awaited;
     const ScopedValue claimed(lines_awaited, lines_awaited || awaits_lines);
 
-    const int key = wait([awaits_lines]() -> int {
+    bool cancelled = false;
+    const int key = wait([&] {
         blink_map_marker();
-        if (cancelled_by_server()) return ESCAPE;
-        return awaits_lines && !inkey_max_line ? KEY_LINES_ARRIVED : 0;
+        cancelled = cancelled_by_server();
+        return cancelled || (awaits_lines && !inkey_max_line);
     });
-    if (awaits_lines) inkey_max_line = false;
-    return key;
+    if (cancelled) return std::nullopt;
+    return key ? key : KEY_LINES_ARRIVED;
+}
+
+void stop_awaiting_lines() {
+    if (!lines_awaited) inkey_max_line = false;
 }
 
 int wait_for_typed_key() {
-    return wait([] { return 0; });
+    return wait([] { return false; });
 }
 
 void sync_sleep(int milliseconds) {
     const int64_t start = timeGetTime();
-    key_queue parked = std::exchange(Term->keys, {});
+    key_queue keys_old = std::exchange(Term->keys, {});
 
     for (;;) {
         const int key = Term_inkey(false, true);
         const int64_t spent = timeGetTime() - start;
         if (key == ESCAPE) {
-            parked = {KEY_MACRO_END};
+            keys_old = {KEY_MACRO_END};
             break;
         }
         if (key) {
-            parked.push_back(key);
+            keys_old.push_back(key);
         } else if (spent >= milliseconds) {
             break;
         } else {
@@ -101,6 +108,6 @@ void sync_sleep(int milliseconds) {
         }
     }
 
-    Term->keys = std::move(parked);
+    Term->keys = std::move(keys_old);
     Term_erase(Term->wid - 1, 0, 1);
 }

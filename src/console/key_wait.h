@@ -1,6 +1,8 @@
 // What goes on while the program waits for a key.
 #pragma once
 
+#include <optional>
+
 /// The work of higher floors; filled at start-up.
 struct KeyWaitDuties {
     void (*each_frame)() = [] {};
@@ -15,8 +17,12 @@ inline bool inkey_max_line = false;
 inline bool request_pending = false; // a question from the server is being asked
 inline bool request_abort = false;   // the server has withdrawn it, which counts as ESC
 
-/// Serves the connection until a key is typed, or the server ends the wait, which gives a key too.
-int wait_for_key();
+/// Serves the connection until a key is typed or the awaited lines arrive.
+/// None when the server withdraws its question or closes the store.
+std::optional<int> wait_for_key();
+
+/// Clears inkey_max_line, unless it is meant for a wait further out.
+void stop_awaiting_lines();
 
 /// Serves the connection until a key is typed, whatever the server says.
 int wait_for_typed_key();

@@ -19,23 +19,23 @@ namespace {
 constexpr int LAST_COLUMN = 79;
 constexpr int SHORTEST_FIELD_WITH_HISTORY = 20;
 
-/// The lines that were entered last. The slot at `end` holds the line that is being edited.
+/// The lines that were entered last. The slot at `hist_end` holds the line that is being edited.
 struct History {
     static constexpr int SLOTS = 30;
 
-    int last_slot() const { return looped ? SLOTS - 1 : end; }
+    int last_slot() const { return hist_looped ? SLOTS - 1 : hist_end; }
     int newer(int slot) const { return slot < last_slot() ? slot + 1 : 0; }
     int older(int slot) const { return slot > 0 ? slot - 1 : last_slot(); }
 
     void add(std::string_view line) {
-        lines[end] = line;
-        end = (end + 1) % SLOTS;
-        if (end == 0) looped = true;
+        lines[hist_end] = line;
+        hist_end = (hist_end + 1) % SLOTS;
+        if (hist_end == 0) hist_looped = true;
     }
 
     std::array<std::string, SLOTS> lines;
-    int end = 0;
-    bool looped = false;
+    int hist_end = 0;
+    bool hist_looped = false;
 };
 
 History message_history;
@@ -69,7 +69,7 @@ public:
     std::optional<std::string> run(const std::string& default_text) {
         show_default(default_text);
         if (history) {
-            history_slot = history->end;
+            history_slot = history->hist_end;
             history->lines[history_slot] = default_text;
         }
 

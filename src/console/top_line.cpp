@@ -21,14 +21,14 @@ std::string_view without_marker(std::string_view text, char marker) { return ski
 
 /// Gives the text without its markers.
 std::string record(std::string_view message) {
-    const bool chat_only = message.starts_with(MARK_CHAT);
-    const bool everywhere = message.starts_with(MARK_ALL);
+    const bool was_chat_buffer = message.starts_with(MARK_CHAT);
+    const bool was_all_buffer = message.starts_with(MARK_ALL);
     const std::string line(without_marker(without_marker(message, MARK_ALL), MARK_CHAT));
     const std::string text(without_marker(line, MARK_CHAT_LINE));
 
     c_message_add(line);
-    if (chat_only || everywhere) c_message_add_chat(text);
-    if (!chat_only) c_message_add_msgnochat(text);
+    if (was_chat_buffer || was_all_buffer) c_message_add_chat(text);
+    if (!was_chat_buffer) c_message_add_msgnochat(text);
     return text;
 }
 
@@ -60,6 +60,8 @@ void restore_prompt() {
 
 void c_msg_print(std::string_view message) {
     const KeptCursor cursor;
+
+    // Also while a macro keeps the line, or the end of a longer message would stay behind this one.
     if (!topline_icky) clear_topline_forced();
     if (message.size() > LONGEST_MESSAGE) return;
 

@@ -19,7 +19,8 @@ constexpr size_t LONGEST_HOST_NAME = 79;
 /// After this long a peer that neither speaks nor closes counts as finished.
 constexpr int64_t LONGEST_SILENCE_US = 10'000'000;
 
-int64_t timeout_us = 10'000'000;
+int sl_timeout_s = 10;
+int sl_timeout_us = 0;
 
 using AddressList = std::unique_ptr<addrinfo, decltype(&freeaddrinfo)>;
 
@@ -89,9 +90,12 @@ int GetSocketError(int fd) {
     return 0;
 }
 
-void SetTimeout(int seconds, int microseconds) { timeout_us = seconds * int64_t{1'000'000} + microseconds; }
+void SetTimeout(int seconds, int microseconds) {
+    sl_timeout_s = seconds;
+    sl_timeout_us = microseconds;
+}
 
-int SocketReadable(int fd) { return wait_readable(fd, -1, timeout_us); }
+int SocketReadable(int fd) { return wait_readable(fd, -1, sl_timeout_s * int64_t{1'000'000} + sl_timeout_us); }
 
 int DgramRead(int fd, std::span<char> buffer) {
     return without_interruption([&] { return recv(fd, buffer.data(), buffer.size(), 0); });

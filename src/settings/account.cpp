@@ -80,7 +80,7 @@ void draw_account(std::string_view complaint) {
 void display_account_information() {
     if (!acc_opt_screen) return;
 
-    KeptCursor cursor;
+    const KeptCursor cursor;
     if (!acc_got_info)
         c_prt(TERM_SLATE, "Retrieving data...", STATUS_ROW, 2);
     else if (acc_flags & ACC_UNVALIDATED)
@@ -90,7 +90,7 @@ void display_account_information() {
 }
 
 void do_cmd_options_acc() {
-    ScopedValue open(acc_opt_screen, true);
+    const ScopedValue open(acc_opt_screen, true);
     acc_got_info = false;
     Send_account_info();
     Term_clear();

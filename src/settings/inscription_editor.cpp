@@ -118,8 +118,8 @@ void save_rules() {
 } // namespace
 
 void auto_inscriptions() {
-    MenuScreen menu;
-    ScopedValue only_normal_macros(inkey_msg, true);
+    const MenuScreen menu;
+    const ScopedValue only_normal_macros(inkey_msg, true);
 
     draw_rules();
     for (int cursor = 0;;) {

@@ -173,8 +173,8 @@ void announce_recording() {
 
 /// True when the player leaves to record a macro.
 bool run_menu() {
-    MenuScreen menu;
-    ScopedValue no_expansion(inkey_interact_macros, true);
+    const MenuScreen menu;
+    const ScopedValue no_expansion(inkey_interact_macros, true);
     for (;;) {
         draw_menu();
         switch (const int key = inkey()) {

@@ -102,11 +102,11 @@ std::optional<ActionPart> ask_targeting(const ActionPart& part) {
 
 std::optional<ActionPart> ask_part() {
     begin_step(STEP_CHOICE);
-    const auto choice = ask_choice();
+    const Choice* choice = ask_choice();
     if (!choice) return std::nullopt;
 
     begin_step(STEP_DETAILS);
-    const auto part = ask_details(*choice);
+    const auto part = choice->ask_details();
     return part && part->kind == ActionPart::aimed ? ask_targeting(*part) : part;
 }
 
@@ -128,16 +128,16 @@ std::string ask_key(bool may_chain) {
 } // namespace
 
 void macro_wizard() {
-    for (std::string chain;;) {
+    for (std::string chain_macro_buf;;) {
         Term_clear();
         draw_labels(FRAME);
 
         const auto part = ask_part();
         if (!part) return;
-        chain = chained(chain, *part);
-        macro__buf = chain;
+        chain_macro_buf = chained(chain_macro_buf, *part);
+        macro__buf = chain_macro_buf;
 
-        const std::string trigger = ask_key(chain.size() <= MAX_OPEN_CHAIN);
+        const std::string trigger = ask_key(chain_macro_buf.size() <= MAX_OPEN_CHAIN);
         if (trigger != CHAIN_KEY) return bind_current_action(trigger, kind_for_trigger(trigger));
     }
 }

@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/options.h"
+#include "settings/labels.h"
 
 #include <algorithm>
 #include <array>
@@ -40,6 +41,12 @@ constexpr int STATUS_ROW = 4;
 constexpr int SLIDER_TOP = 7;
 constexpr int SLIDER_BOTTOM = 17;
 constexpr int HOT_KEY_ROW = 15;
+
+constexpr Label HEADINGS[]{
+    {30, 0, TERM_L_UMBER, "*** Audio Mixer ***"},
+    {3, 1, TERM_L_UMBER, "Press arrow keys to navigate/modify, RETURN/SPACE to toggle, ESC to leave."},
+    {6, 2, TERM_L_UMBER, "Shortcuts: 'a','w','s','c'/'m'. Shift + shortcut to jump to a slider."},
+};
 
 int cur_item = 0;
 
@@ -90,9 +97,7 @@ void draw_hot_keys() {
 
 void draw_mixer() {
     Term_clear();
-    c_put_str(TERM_L_UMBER, "*** Audio Mixer ***", 0, 30);
-    c_put_str(TERM_L_UMBER, "Press arrow keys to navigate/modify, RETURN/SPACE to toggle, ESC to leave.", 1, 3);
-    c_put_str(TERM_L_UMBER, "Shortcuts: 'a','w','s','c'/'m'. Shift + shortcut to jump to a slider.", 2, 6);
+    draw_labels(HEADINGS);
     draw_pack_status();
     draw_hot_keys();
 
@@ -122,7 +127,7 @@ void change_selected(int step, AtTheTop at_the_top = AtTheTop::stay) {
 
 bool follow_shortcut(int key) {
     for (int item = 0; item < FIRST_SLIDER; item++) {
-        if (STRIPS[item].shortcuts.find(static_cast<char>(to_lower(key))) == std::string_view::npos) continue;
+        if (!is_one_of(to_lower(key), STRIPS[item].shortcuts)) continue;
         if (is_upper(key)) {
             cur_item = FIRST_SLIDER + item;
         } else {

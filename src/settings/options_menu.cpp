@@ -75,7 +75,7 @@ void run_command(int key) {
 }
 
 void run_menu() {
-    MenuScreen menu;
+    const MenuScreen menu;
     for (;;) {
         Term_clear();
         draw_labels(MENU);

@@ -109,7 +109,7 @@ void edit_flags() {
 }
 
 void wipe_window(term* window) {
-    ActiveTerm active(window);
+    const ActiveTerm active(window);
     Term_clear();
     Term_fresh();
 }

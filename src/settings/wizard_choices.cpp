@@ -9,6 +9,8 @@
 #include "settings/wizard_prompts.h"
 #include "settings/wizard_runes.h"
 
+#include <array>
+
 namespace {
 
 using Details = std::optional<ActionPart>;
@@ -18,7 +20,7 @@ using enum ActionPart::Kind;
 constexpr Position LONG_LABEL{5, 16};
 constexpr Position SHORT_LABEL{15, 16};
 
-const Lines CHOICES{
+const Lines MENU{
     "a/b) Drink a potion/read a scroll",
     "c/C) Fire ranged weapon/throw an item",
     "d/D) Cast school/mimic spell without a target (or target manually)",
@@ -64,19 +66,12 @@ const Question CUSTOM_ACTION{5,
                              LONG_LABEL,
                              {5, 17}};
 
-Question spell(std::string_view example) {
+/// `what` is a spell or a technique.
+Question learned(std::string_view what, std::string_view example) {
     return {10,
-            {"Please enter the exact spell name.", for_example(example),
-             "You must have learned a spell before you can use it!"},
-            "Enter exact spell name:",
-            SHORT_LABEL};
-}
-
-Question technique(std::string_view example) {
-    return {10,
-            {"Please enter the exact technique name.", for_example(example),
-             "You must have learned a technique before you can use it!"},
-            "Enter exact technique name:",
+            {format("Please enter the exact %s name.", what), for_example(example),
+             format("You must have learned a %s before you can use it!", what)},
+            format("Enter exact %s name:", what),
             SHORT_LABEL};
 }
 
@@ -85,21 +80,30 @@ Question ability(std::string_view example) {
         10, {"Please enter the exact ability name.", for_example(example)}, "Enter exact ability name:", SHORT_LABEL};
 }
 
-Question macro_file() {
-    return {5,
-            {"Please enter the macro file name.",
-             "If you are on Linux or OSX it is case-sensitive! On Windows it is not.",
-             for_example(safe_file_name(cname) + ".prf")},
-            "Exact file name:",
-            LONG_LABEL,
-            {23, 16}};
-}
+/// A choice that needs one typed line, which takes the place of %s in its action pattern.
+struct Typed {
+    Question question;
+    std::string_view pattern;
+    ActionPart::Kind kind = plain;
 
-/// Asks for a line, which takes the place of %s in `pattern`.
-Details typed(const Question& question, std::string_view pattern, ActionPart::Kind kind = plain) {
-    const auto answer = ask_text(question);
-    if (!answer) return std::nullopt;
-    return ActionPart{format(pattern, *answer), kind};
+    Details operator()() const {
+        const auto answer = ask_text(question);
+        if (!answer) return std::nullopt;
+        return ActionPart{format(pattern, *answer), kind};
+    }
+};
+
+Details fire() { return ActionPart{c_cfg.rogue_like_commands ? "t" : "f", aimed}; }
+
+Details macro_file() {
+    const Question name{5,
+                        {"Please enter the macro file name.",
+                         "If you are on Linux or OSX it is case-sensitive! On Windows it is not.",
+                         for_example(safe_file_name(cname) + ".prf")},
+                        "Exact file name:",
+                        LONG_LABEL,
+                        {23, 16}};
+    return Typed{name, R"(%%l%s\r\e)"}();
 }
 
 Details mimic_spell_by_number() {
@@ -222,40 +226,41 @@ Details magic_device() {
                         "Enter partial device name or inscription:",
                         LONG_LABEL};
     const char command = c_cfg.rogue_like_commands ? device->roguelike_command : device->command;
-    return typed(name, command + std::string(R"(@%s\r)"), device->kind);
+    return Typed{name, command + std::string(R"(@%s\r)"), device->kind}();
 }
+
+const Choice CHOICES[]{
+    {'a', Typed{POTION, R"(q@%s\r)"}},
+    {'b', Typed{SCROLL, R"(r@%s\r)"}},
+    {'c', fire},
+    {'C', Typed{THROWN_ITEM, R"(v@%s\r)", aimed}},
+    {'d', Typed{learned("spell", "Phase Door"), R"(m@11\r@%s\r)"}},
+    {'D', Typed{learned("spell", "Blink"), R"(m@3\r@%s\r)"}},
+    {'e', Typed{learned("spell", "Manathrust"), R"(m@11\r@%s\r)", aimed}},
+    {'E', Typed{learned("spell", "Magic Missile"), R"(m@3\r@%s\r)", aimed}},
+    {'f', mimic_spell_by_number},
+    {'g', polymorph},
+    {'G', immunity},
+    {'h', ask_runespell},
+    {'i', Typed{learned("technique", "Sprint"), R"(m@5\r@%s\r)"}},
+    {'I', stance},
+    {'j', Typed{learned("technique", "Flare missile"), R"(m@6\r@%s\r)"}},
+    {'k', trap},
+    {'l', magic_device},
+    {'m', Typed{ability("Switch between main-hand and dual-hand"), R"(m@%s\r)"}},
+    {'M', Typed{ability("Breathe element"), R"(m@%s\r)", aimed}},
+    {'n', Typed{CUSTOM_ACTION, "%s", custom}},
+    {'o', macro_file},
+};
 
 } // namespace
 
-std::optional<char> ask_choice() {
+const Choice* ask_choice() {
     c_put_str(TERM_GREEN, "Which of the following actions should the macro perform?", WIZARD_TEXT_ROW - 1, 5);
-    draw_lines({8, WIZARD_TEXT_ROW}, TERM_L_GREEN, CHOICES);
-    return pick("abcdefghijklmnoCDEGIM");
-}
+    draw_lines({8, WIZARD_TEXT_ROW}, TERM_L_GREEN, MENU);
 
-std::optional<ActionPart> ask_details(char choice) {
-    switch (choice) {
-    case 'a': return typed(POTION, R"(q@%s\r)");
-    case 'b': return typed(SCROLL, R"(r@%s\r)");
-    case 'c': return ActionPart{c_cfg.rogue_like_commands ? "t" : "f", aimed};
-    case 'C': return typed(THROWN_ITEM, R"(v@%s\r)", aimed);
-    case 'd': return typed(spell("Phase Door"), R"(m@11\r@%s\r)");
-    case 'D': return typed(spell("Blink"), R"(m@3\r@%s\r)");
-    case 'e': return typed(spell("Manathrust"), R"(m@11\r@%s\r)", aimed);
-    case 'E': return typed(spell("Magic Missile"), R"(m@3\r@%s\r)", aimed);
-    case 'f': return mimic_spell_by_number();
-    case 'g': return polymorph();
-    case 'G': return immunity();
-    case 'h': return ask_runespell();
-    case 'i': return typed(technique("Sprint"), R"(m@5\r@%s\r)");
-    case 'I': return stance();
-    case 'j': return typed(technique("Flare missile"), R"(m@6\r@%s\r)");
-    case 'k': return trap();
-    case 'l': return magic_device();
-    case 'm': return typed(ability("Switch between main-hand and dual-hand"), R"(m@%s\r)");
-    case 'M': return typed(ability("Breathe element"), R"(m@%s\r)", aimed);
-    case 'n': return typed(CUSTOM_ACTION, "%s", custom);
-    case 'o': return typed(macro_file(), R"(%%l%s\r\e)");
-    }
-    return std::nullopt;
+    std::string keys;
+    for (const Choice& choice : CHOICES) keys += choice.key;
+    const auto key = pick(keys);
+    return key ? &CHOICES[keys.find(*key)] : nullptr;
 }

@@ -3,8 +3,13 @@
 
 #include "settings/macro_actions.h"
 
+#include <functional>
 #include <optional>
 
-// These give none when the player abandons the wizard.
-std::optional<char> ask_choice();
-std::optional<ActionPart> ask_details(char choice);
+struct Choice {
+    char key;
+    std::function<std::optional<ActionPart>()> ask_details; // gives none when the player abandons the wizard
+};
+
+/// Null when the player abandons the wizard.
+const Choice* ask_choice();

@@ -23,7 +23,7 @@ void draw_lines(Position first, uint8_t attr, const Lines& lines);
 struct Question {
     int column;
     Lines explanation;
-    std::string_view label;
+    std::string label;
     Position label_at;
     Position entry_at{47, 16};
 };

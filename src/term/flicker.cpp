@@ -86,7 +86,7 @@ void redraw_animated_cells() {
 uint8_t flick_colour(uint8_t attr) {
     // Older servers send both flags one bit lower.
     const bool high_flags = server_has(feature::high_flicker_flags);
-    const int flags = high_flags ? attr : attr << 1;
+    const int flags = high_flags ? attr : attr << 1 | (attr & TERM_FLICK_RED);
     const uint8_t base = attr & (high_flags ? 0x3F : 0x1F);
 
     if (flags & TERM_FLICK_WHITE) return base && Rand_div(7) < 5 ? base : one_of("wD");

@@ -1,5 +1,6 @@
 #include "console/inkey.h"
 
+#include "console/key_wait.h"
 #include "console/keymap.h"
 #include "console/macros.h"
 #include "console/prompts.h"
@@ -143,6 +144,28 @@ TEST_F(Playing, AMacroSkipsTheKeysMeantForAMissingItem) {
         keys(F1);
         EXPECT_EQ(server.received(), packet(PKT_SEARCH)) << action;
     }
+}
+
+TEST_F(Playing, ArrivingLinesEndTheWaitAlsoAfterAMacro) {
+    macro_add(F1, "x", MacroKind::normal);
+    auto& key = ask([] {
+        inkey();
+        inkey_max_line = true;
+        return inkey();
+    });
+    keys(F1 + F2);
+    server.send(PKT_SPECIAL_LINE, i32{1}, i32{0}, TERM_WHITE, "The only line");
+    EXPECT_EQ(key, KEY_LINES_ARRIVED);
+}
+
+TEST_F(Playing, AClosedStoreEndsTheWaitWhateverTheParserWouldSwallow) {
+    macro_add("\e", "", MacroKind::normal);
+    macro_add(F1, "", MacroKind::normal);
+    auto& key = ask(inkey);
+    keys(F1 + "\x1C");
+    shopping = leave_store = true;
+    pass_time(20ms);
+    EXPECT_EQ(key, ESCAPE);
 }
 
 TEST_F(Playing, KeepToplineShowsOnlyThePromptThatAMacroLeavesOpen) {

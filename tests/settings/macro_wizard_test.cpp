@@ -81,6 +81,15 @@ TEST_F(Wizard, EveryChoiceBuildsItsAction) {
     });
 }
 
+TEST_F(Wizard, AQuestionExplainsWhatToType) {
+    start(macro_wizard);
+    type("jFla");
+    EXPECT_EQ(row(10), "          Please enter the exact technique name.");
+    EXPECT_EQ(row(11), "          For example, enter:     Flare missile");
+    EXPECT_EQ(row(12), "          You must have learned a technique before you can use it!");
+    EXPECT_EQ(row(16), "               Enter exact technique name:     Fla");
+}
+
 TEST_F(Wizard, CommandsFollowTheKeySet) {
     c_cfg.rogue_like_commands = true;
     expect_actions({{"cc", "\e)t*t"}, {"laX\rc", "\e)z@X\r*t"}, {"lbX\r", "\e)Z@X\r"}, {"ldX\rc", "\e)a@X\r*t"}});

@@ -4,6 +4,7 @@
 #include "model/options.h"
 #include "model/server.h"
 #include "support/rig.h"
+#include "term/window_hooks.h"
 
 namespace {
 
@@ -30,6 +31,19 @@ TEST_F(OptionsMenu, EachKeyOpensItsPage) {
         EXPECT_THAT(row(page.last_row), EndsWith(page.last_option));
         type("\e");
     }
+}
+
+TEST_F(OptionsMenu, TheOtherKeysReachFontsChatAndInstaller) {
+    static int font_set = 0;
+    window_hooks.change_font = [](int set) { font_set = set; };
+    type("c");
+    EXPECT_EQ(font_set, -1);
+
+    type(":hi\r");
+    EXPECT_EQ(server.received(), packet(PKT_MESSAGE, "hi"));
+
+    type("I");
+    EXPECT_EQ(row(9), "Press any key to return to options menu...");
 }
 
 TEST_F(OptionsMenu, SettingASwitchMovesOnAndWrapsAround) {

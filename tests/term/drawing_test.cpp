@@ -104,6 +104,7 @@ TEST_F(Rig, AnimatedColoursComeWithTheirChances) {
         {{4, 5, 8}, 60, {{60, 1}}},
         {{4, 5, 1, 1}, 0x25, {{TERM_GREEN, 5 / 7.}, {TERM_WHITE, 1 / 7.}}},
         {{4, 5, 1, 1}, 0x45, {{TERM_GREEN, 1 / 2.}, {TERM_L_RED, 1 / 6.}}},
+        {{4, 5, 1, 1}, 0x85, {{TERM_GREEN, 1 / 2.}, {TERM_L_RED, 1 / 6.}}},
     };
     for (const auto& [version, attr, chances] : cases) {
         server_version = version;
