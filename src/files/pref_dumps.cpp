@@ -10,7 +10,7 @@
 
 namespace {
 
-bool write_dump(std::string_view name, const std::string& text) {
+bool write_pref_file(std::string_view name, const std::string& text) {
     return write_file(user_file(name), "\n\n" + text + "\n\n\n\n", {.keep_backup = true});
 }
 
@@ -52,9 +52,9 @@ bool macro_dump(std::string_view name) {
         text += "A:" + ascii_to_text(macro.action) + "\n";
         text += line_letter(macro.kind) + (":" + ascii_to_text(macro.trigger)) + "\n\n\n";
     }
-    return write_dump(name, text);
+    return write_pref_file(name, text);
 }
 
 bool options_dump(std::string_view name) {
-    return write_dump(name, "# Automatic option dump\n\n" + option_lines() + "\n" + window_lines());
+    return write_pref_file(name, "# Automatic option dump\n\n" + option_lines() + "\n" + window_lines());
 }

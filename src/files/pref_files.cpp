@@ -135,6 +135,11 @@ void add_macro(std::string_view trigger, MacroKind kind) {
     if (pending_action) macro_add(text_to_ascii(trigger), *pending_action, kind);
 }
 
+void report_bad_line(const std::string& line, const std::string& file_name) {
+    std::printf("Error in '%s' parsing '%s'.\n", line.c_str(), file_name.c_str());
+    std::fflush(stdout);
+}
+
 } // namespace
 
 bool process_pref_file_aux(std::string_view line) {
@@ -170,10 +175,9 @@ bool process_pref_file(std::string_view name) {
     const File file = my_fopen(path, "rb");
     if (!file) return false;
 
-    ScopedValue includers(open_files, open_files);
+    const ScopedValue includers(open_files, open_files);
     open_files.insert(path);
     while (const auto line = my_fgets2(file))
-        if (!process_pref_file_aux(*line))
-            std::printf("Error in '%s' parsing '%s'.\n", line->c_str(), std::string(name).c_str());
+        if (!process_pref_file_aux(*line)) report_bad_line(*line, std::string(name));
     return true;
 }

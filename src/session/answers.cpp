@@ -50,13 +50,21 @@ Answer await_answer(const AnswerDecoder& decode, sockbuf_t& buffer, int seconds)
     }
 }
 
+Answer await_bytes() {
+    return await_answer([] { return !rbuf.unread().empty(); });
+}
+
 Answer await_answer_among_packets(const AnswerDecoder& decode) {
     return await_answer([&] {
         for (;;) {
             quit_if_turned_away();
             const PacketHandler handler = next_handler();
             if (!handler) return decode();
+
+            // A lone byte may yet turn out to be the answer; as a packet it can wait until more comes.
+            if (rbuf.unread().size() == 1) return 0;
             if (const int status = handler(); status <= 0) return status;
+            Net_flush(); // the server may hold its answer back until it has the handler's
         }
     });
 }
@@ -72,7 +80,6 @@ void quit_if_turned_away() {
     quit(cut(reason, reason.find('\0')));
 }
 
-KeptAnswers::KeptAnswers() : handlers(receive_tbl, receive_tbl) {
-    for (int first_byte : {LOGIN_OK, LOGIN_NEEDS_CREATION, int{REPLY_SUCCESS}, int{PKT_REPLY}})
-        receive_tbl[first_byte] = leave_answer_unread;
+KeptAnswers::KeptAnswers(std::initializer_list<uint8_t> first_bytes) : handlers(receive_tbl, receive_tbl) {
+    for (uint8_t first_byte : first_bytes) receive_tbl[first_byte] = leave_answer_unread;
 }

@@ -6,7 +6,9 @@
 #include "net/connection.h"
 #include "net/dispatch.h"
 
+#include <cstdint>
 #include <functional>
+#include <initializer_list>
 
 enum class Answer {
     whole,
@@ -20,15 +22,14 @@ using AnswerDecoder = std::function<int()>;
 
 constexpr int ANSWER_SECONDS = 5;
 
-// The one-byte answers to a character's name.
-constexpr int LOGIN_OK = 0;
-constexpr int LOGIN_NEEDS_CREATION = 3;
-
 /// Receives into `buffer` until `decode` is done with it. Quits when the server closes the connection.
 Answer await_answer(const AnswerDecoder& decode, sockbuf_t& buffer = rbuf, int seconds = ANSWER_SECONDS);
 
-/// The same for the answer to a request that follows a key wait, during which the server may have started to send
-/// ordinary packets, such as the echo of a keepalive: those in front of the answer go to their handlers.
+/// Waits until rbuf holds at least one unread byte.
+Answer await_bytes();
+
+/// For the answer to a request that follows a key wait, during which the server may have started to send ordinary
+/// packets, such as the echo of a keepalive: those in front of the answer go to their handlers.
 /// Quits with the server's reason when it ends the session instead of answering.
 Answer await_answer_among_packets(const AnswerDecoder& decode);
 
@@ -39,7 +40,7 @@ void quit_if_turned_away();
 /// front of it instead, so that an answer that has come early is still there for the step that asks for it.
 class [[nodiscard]] KeptAnswers {
 public:
-    KeptAnswers();
+    explicit KeptAnswers(std::initializer_list<uint8_t> first_bytes);
 
 private:
     ScopedValue<decltype(receive_tbl)> handlers;

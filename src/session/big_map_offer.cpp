@@ -28,11 +28,13 @@ bool ask_for_bigmap_generic() {
     return key == 'y';
 }
 
+/// A front end inside a text terminal cannot resize its window, and does not ask.
+bool ask_for_bigmap() { return CAVRUND_SYS != "gcu" && ask_for_bigmap_generic(); }
+
 } // namespace
 
 void offer_big_map() {
-    const bool can_resize = CAVRUND_SYS != "gcu"; // a front end inside a text terminal cannot
-    if (!bigmap_hint || c_cfg.big_map || !can_resize || !ask_for_bigmap_generic()) return;
+    if (!bigmap_hint || c_cfg.big_map || !ask_for_bigmap()) return;
 
     c_cfg.big_map = true;
     check_immediate_options(option_index(c_cfg.big_map), true, false);

@@ -11,6 +11,7 @@
 #include "model/launch.h"
 #include "model/options.h"
 #include "model/server.h"
+#include "net/packet_codes.h"
 #include "platform/files.h"
 #include "platform/library.h"
 #include "receive/table.h"
@@ -80,7 +81,7 @@ void identify_account(bool known) {
 
 /// All the screens between the set-up and the request to play.
 void prepare_character() {
-    KeptAnswers kept;
+    const KeptAnswers kept{PKT_REPLY};
 
     const int login_answer = Net_login();
     initialize_main_pref_files();

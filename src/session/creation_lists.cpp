@@ -45,7 +45,8 @@ bool suits_race(const player_trait& trait) { return has_bit(trait.choice, charac
 void show_trait_label() { put_str("Trait :", TRAIT_ROW, 1); }
 
 void show_advice_for_beginners(int row) {
-    c_put_str(TERM_SLATE, "\377oImportant\377s: For beginners, classes easy to play are:", row, 2);
+    c_put_str(TERM_SLATE, "Important: For beginners, classes easy to play are:", row, 2);
+    c_put_str(TERM_ORANGE, "Important", row, 2);
     c_put_str(TERM_SLATE, "Warrior, Rogue, Paladin, Druid, and maybe Archer.", row + 1, 2);
 }
 

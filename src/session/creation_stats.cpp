@@ -2,6 +2,7 @@
 
 #include "console/print.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/random.h"
 #include "model/server.h"
 #include "session/creation_step.h"
@@ -110,7 +111,7 @@ std::string stat_text(int value) { return cnv_stat(value > 18 ? 18 + (value - 18
 class PointsStep : public CreationStep {
 public:
     PointsStep() {
-        base.fill(10);
+        base.fill(AVERAGE);
 
         StatDescription opening = stat_descriptions[A_STR];
         opening.lines[1] = "How much you can carry and wield.";
@@ -124,23 +125,25 @@ public:
 
 private:
     static constexpr int HEADING_ROW = 13;
-    static constexpr int LOWEST = 8, HIGHEST = 17;
+    static constexpr int POINTS_TO_SPEND = 30;
+    static constexpr int LOWEST = 8, AVERAGE = 10, HIGHEST = 17; // of the base values
+    static constexpr int LOWEST_EFFECTIVE = 3;
 
     static bool is_base_value(int value) { return value >= LOWEST && value <= HIGHEST; }
 
     /// What the step up from a base value costs.
     static int price(int value) { return value < 12 ? 1 : value < 14 ? 2 : value < 16 ? 3 : 4; }
 
-    int effective(int stat) const {
-        return base[stat] + class_info[character.pclass].c_adj[stat] + race_info[character.race].r_adj[stat];
-    }
+    int effective(int stat) const { return base[stat] + pclass.c_adj[stat] + race.r_adj[stat]; }
 
     bool can_raise(int stat) const {
         const bool would_be_second_maximum = base[stat] + 1 == HIGHEST && std::ranges::max(base) == HIGHEST;
         return base[stat] < HIGHEST && price(base[stat]) <= points && !would_be_second_maximum;
     }
 
-    bool can_lower(int stat) const { return base[stat] > LOWEST && (base[stat] > 10 || effective(stat) > 3); }
+    bool can_lower(int stat) const {
+        return base[stat] > LOWEST && (base[stat] > AVERAGE || effective(stat) > LOWEST_EFFECTIVE);
+    }
 
     void raise(int stat) {
         if (can_raise(stat)) points -= price(base[stat]++);
@@ -187,7 +190,7 @@ private:
         if (dna && is_base_value(dna->stat_order[stat]))
             c_put_str(TERM_SLATE, format("(%2d)", dna->stat_order[stat]), row, 54);
 
-        int recommended = class_info[character.pclass].min_recommend[stat];
+        int recommended = pclass.min_recommend[stat];
         if (recommended >= MAIN_STAT) {
             recommended -= MAIN_STAT;
             c_put_str(TERM_GREEN, "(main)", row, 69);
@@ -234,8 +237,12 @@ private:
         return Outcome::chosen;
     }
 
+    // A packet that came during an earlier step may have set the character's indices to anything.
+    const player_class pclass = nearest_entry(class_info, character.pclass);
+    const player_race race = nearest_entry(race_info, character.race);
+
     Stats base;
-    int points = 30;
+    int points = POINTS_TO_SPEND;
     int cursor = A_STR;
 };
 

@@ -16,7 +16,7 @@ namespace {
 constexpr size_t NOTICE_WIDTH = 79;
 
 void display_message(std::string_view message, std::string_view title) {
-    SavedScreen saved;
+    const SavedScreen saved;
     int row = 0;
     c_prt(TERM_YELLOW, cut(format("======== %s ========", title), NOTICE_WIDTH), row++, 0);
     Term_erase(0, row++);

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr char UNUSABLE_PLAY_REPLY[] = "Can't receive reply packet after play";
+
 struct Reply {
     uint8_t request = 0;
     uint8_t result = 0;
@@ -64,11 +66,33 @@ void write_play_request() {
     write_looks(Client_setup.r_attr, Client_setup.r_char);
 }
 
+/// None when the next byte in rbuf begins a reply, or has not come yet.
+std::optional<std::string> complaint_about_next_byte() {
+    if (rbuf.unread().empty()) return std::nullopt;
+
+    const uint8_t code = rbuf.unread().front();
+    if (code == PKT_REPLY) return std::nullopt;
+    return format("Not a reply packet after play (%d,%d,%d)", code, rbuf.ptr, rbuf.buf.size());
+}
+
 int read_play_reply(Reply& reply) {
-    const std::string_view bytes = rbuf.unread();
-    if (!bytes.empty() && bytes[0] != PKT_REPLY)
-        quit_fmt("Not a reply packet after play (%d,%d,%d)", static_cast<uint8_t>(bytes[0]), rbuf.ptr, rbuf.buf.size());
+    if (const auto complaint = complaint_about_next_byte()) quit(*complaint);
     return Receive_reply(reply);
+}
+
+Reply await_play_reply() {
+    const KeptAnswers kept{PKT_REPLY};
+
+    const Answer beginning = await_bytes();
+    if (beginning == Answer::missing) quit("No play packet reply received.");
+    if (beginning == Answer::unreadable) quit("Error reading play reply");
+
+    // Ordinary packets are put up with only if the reply comes behind them.
+    const auto complaint = complaint_about_next_byte();
+    Reply reply;
+    if (await_answer_among_packets([&] { return read_play_reply(reply); }) != Answer::whole)
+        quit(complaint.value_or(UNUSABLE_PLAY_REPLY));
+    return reply;
 }
 
 } // namespace
@@ -88,11 +112,8 @@ int Net_start() {
     write_play_request();
     if (Net_flush() <= 0) quit("Can't send start play packet");
 
-    Reply reply;
-    const Answer answer = await_answer_among_packets([&] { return read_play_reply(reply); });
-    if (answer == Answer::missing) quit("No play packet reply received.");
-    if (answer == Answer::unreadable) quit("Error reading play reply");
-    if (answer == Answer::malformed || reply.request != PKT_PLAY) quit("Can't receive reply packet after play");
+    const Reply reply = await_play_reply();
+    if (reply.request != PKT_PLAY) quit(UNUSABLE_PLAY_REPLY);
     if (reply.result != REPLY_SUCCESS) quit_fmt("Start play not allowed (%d)", reply.result);
     return Net_packet();
 }

@@ -67,7 +67,7 @@ std::vector<ListedCharacter> await_character_list() {
             return list;
         }
         if (listed.name.empty()) return list;
-        if (std::ssize(list) < character_limit()) list.push_back(listed);
+        if (std::ssize(list) < max_cpa()) list.push_back(listed);
     }
 }
 
@@ -93,14 +93,24 @@ void Receive_login() {
 
 bool send_login(std::string_view name) { return send_packet("%c%s", PKT_LOGIN, name) > 0 && Net_flush() > 0; }
 
+/// Packets may come in front of the answer, and the answer may look like the code of a packet.
+int await_login_answer() {
+    quit_unless_whole(await_bytes());
+    uint8_t answer = rbuf.unread().front();
+
+    // If nothing turns up that can only be an answer, the first byte was it.
+    if (await_answer_among_packets([&] { return Packet_scanf(rbuf, "%c", answer); }) != Answer::whole)
+        Sockbuf_clear(rbuf);
+    return answer;
+}
+
 } // namespace
 
 int Net_login() {
+    const KeptAnswers kept{LOGIN_OK, LOGIN_NEEDS_CREATION, REPLY_SUCCESS};
+
     if (!send_login("")) quit("Can't send first login packet");
     Receive_login();
     if (!send_login(cname)) quit("Can't send login packet");
-
-    uint8_t answer;
-    quit_unless_whole(await_answer_among_packets([&] { return Packet_scanf(rbuf, "%c", answer); }));
-    return answer;
+    return await_login_answer();
 }

@@ -21,9 +21,12 @@ using CharacterList = std::span<const ListedCharacter>;
 constexpr int FIRST_SLOT_ROW = 4;
 
 int ordinary_slots() { return is_ironman_server() ? 1 : 8; }
-int dedicated_slots() { return s_DED_IDDC + s_DED_PVP; }
-int row_below_slots(int gap) { return FIRST_SLOT_ROW + character_limit() + gap; }
-bool has_free_slot(CharacterList list) { return std::ssize(list) < character_limit(); }
+
+/// The dedicated slots, which come on top of the ordinary ones.
+int max_cpa_plus() { return s_DED_IDDC + s_DED_PVP; }
+
+int row_below_slots(int gap) { return FIRST_SLOT_ROW + max_cpa() + gap; }
+bool has_free_slot(CharacterList list) { return std::ssize(list) < max_cpa(); }
 
 bool has_mode(CharacterList list, int mode) {
     return std::ranges::any_of(list, [mode](const ListedCharacter& listed) { return listed.mode & mode; });
@@ -47,10 +50,8 @@ void show_server_type() {
 
 std::string limit_text() {
     if (is_ironman_server()) return "(You can create only ONE characters at a time to play with)";
-    if (!dedicated_slots())
-        return format("(You can create up to %d different characters to play with)", ordinary_slots());
-    return format("(You can create up to %d+%d different characters to play with)", ordinary_slots(),
-                  dedicated_slots());
+    if (!max_cpa_plus()) return format("(You can create up to %d different characters to play with)", ordinary_slots());
+    return format("(You can create up to %d+%d different characters to play with)", ordinary_slots(), max_cpa_plus());
 }
 
 void show_character(const ListedCharacter& listed, int slot) {
@@ -71,7 +72,7 @@ void show_free_slots(CharacterList list) {
         if (!has_mode(list, BIRTH_DED_PVP)) labels.push_back("<free PvP-exclusive slot>");
         if (!has_mode(list, BIRTH_DED_IDDC)) labels.push_back("<free IDDC-exclusive slot>");
     }
-    labels.resize(character_limit() - list.size(), "<free slot>");
+    labels.resize(max_cpa() - list.size(), "<free slot>");
 
     for (int row = row_below_slots(0); std::string_view label : labels) c_put_str(TERM_SLATE, label, --row, 3);
 }
@@ -81,10 +82,10 @@ void show_commands(CharacterList list) {
 
     if (has_free_slot(list)) {
         command("N) Create a new character", 1);
-        if (dedicated_slots() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC)))
+        if (max_cpa_plus() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC)))
             command("E) Create a new slot-exclusive character (IDDC or PvP only)", 2);
     } else {
-        command(format("(Maximum of %d character reached.", character_limit()), 1);
+        command(format("(Maximum of %d character reached.", max_cpa()), 1);
         command(" Get rid of one (suicide) before creating another.)", 2);
     }
     command("Q) Quit the game", 7);
@@ -131,7 +132,7 @@ std::string ask_for_character(CharacterList list) {
 
 } // namespace
 
-int character_limit() { return ordinary_slots() + dedicated_slots(); }
+int max_cpa() { return ordinary_slots() + max_cpa_plus(); }
 
 void choose_character(CharacterList list) {
     show_overview(list);

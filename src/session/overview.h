@@ -15,8 +15,8 @@ struct ListedCharacter {
     std::string location;
 };
 
-/// How many characters an account may have on this server, those in dedicated slots included.
-int character_limit();
+/// The most characters per account on this server, those in dedicated slots included.
+int max_cpa();
 
 /// Lets the player pick a character or name a new one, and leaves the name in cname.
 void choose_character(std::span<const ListedCharacter> list);

@@ -7,8 +7,6 @@
 #include "platform/ticks.h"
 #include "session/answers.h"
 
-#include <algorithm>
-
 namespace {
 
 /// Added to the stat adjustments on the wire, to keep them positive.
@@ -47,30 +45,31 @@ void read_record(PacketReader& reader, player_class& pclass) {
 
 void read_record(PacketReader& reader, player_trait& trait) { reader.read("%s%d", trait.title, trait.choice); }
 
-void await_piece(const AnswerDecoder& decode) {
-    switch (await_answer(decode)) {
-    case Answer::whole: return;
-    case Answer::missing: quit("No setup info received");
-    case Answer::malformed: quit("Can't read setup info from reliable data buffer");
-    case Answer::unreadable: quit("Can't read all of setup data");
-    }
+void quit_unless_whole(Answer answer) {
+    if (answer == Answer::unreadable) quit("Can't read all of setup data");
+    if (answer != Answer::whole) quit("No setup info received");
 }
 
-template <class Record>
-Record await_record() {
-    Record record;
-    await_piece([&] {
+Answer await_record(auto& record) {
+    return await_answer([&] {
         PacketReader reader(rbuf);
         read_record(reader, record);
         return reader.status();
     });
-    return record;
+}
+
+SetupHeader await_header() {
+    SetupHeader header;
+    const Answer answer = await_record(header);
+    if (answer == Answer::malformed) quit("Can't read setup info from reliable data buffer");
+    quit_unless_whole(answer);
+    return header;
 }
 
 template <class Record>
 std::vector<Record> await_table(int size) {
     std::vector<Record> table(size);
-    std::ranges::generate(table, await_record<Record>);
+    for (Record& record : table) quit_unless_whole(await_record(record));
     return table;
 }
 
@@ -80,7 +79,7 @@ std::string await_motd(int length) {
 
     std::string motd;
     while (length > 0) {
-        await_piece([] { return !rbuf.unread().empty(); });
+        quit_unless_whole(await_bytes());
         const std::string_view piece = rbuf.unread().substr(0, length);
         motd += piece.substr(0, CAPACITY - motd.size());
         rbuf.ptr += piece.size();
@@ -92,7 +91,7 @@ std::string await_motd(int length) {
 } // namespace
 
 void Net_setup() {
-    const auto header = await_record<SetupHeader>();
+    const SetupHeader header = await_header();
     Setup.frames_per_second = header.frames_per_second;
     if (header.frames_per_second > cfg_client_fps()) set_client_fps(header.frames_per_second);
 

@@ -88,14 +88,70 @@ TEST_F(Handshake, TheLateEchoOfAKeepaliveIsNotTakenForAnAnswer) {
     EXPECT_TRUE(in_game);
 }
 
-TEST_F(Handshake, AByteThatIsNeitherPacketNorReplyEndsTheRequestToPlay) {
+class LoginAnswer : public LoggingIn, public testing::WithParamInterface<int> {};
+
+TEST_P(LoginAnswer, LeadsToPlayEvenIfItIsTheCodeOfAPacket) {
+    skip_motd = true;
+    reach_overview(server_flags() + listed("Bob"));
+    type("a");
+    server.received();
+
+    server.send(GetParam());
+    if (receive_tbl[GetParam()]) pass_time(5100ms); // only the silence behind it tells it from a packet
+    EXPECT_THAT(server.received(), StartsWith(packet(PKT_PLAY)));
+    server.send_bytes(play_reply());
+    EXPECT_TRUE(in_game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Byte, LoginAnswer, testing::Values(1, 255, PKT_KEEPALIVE, PKT_MESSAGE, PKT_PAUSE));
+
+TEST_F(Handshake, AServerMayCheckAFileBeforeItAnswers) {
+    const std::string check = packet(PKT_FILE, 3, i16{9}, "none"), sum = packet(PKT_FILE, 6, i16{9}, i32{0});
+    cname = "Bob";
+    skip_motd = true;
+    reach_overview(server_flags() + listed("Bob"));
+
+    for (const std::string& answer : {packet(0), play_reply()}) {
+        server.received();
+        server.send_bytes(check);
+        EXPECT_EQ(server.received(), sum);
+        server.send_bytes(answer);
+    }
+    EXPECT_TRUE(in_game);
+}
+
+TEST_F(Handshake, AStrayByteBehindTheLoginAnswerDoesNotHoldUpTheSession) {
+    cname = "Bob";
+    launch();
+    server.send_bytes(up_to_play() + packet(0));
+    type(" ");
+    server.send_bytes(play_reply());
+    EXPECT_TRUE(in_game);
+}
+
+TEST_F(Handshake, ARaceAndClassSetByTheServerDuringCreationDoNoHarm) {
+    cname = "Bob";
+    launch();
+    server.send_bytes(up_to_overview() + packet(3));
+    type("maa");
+    server.send(PKT_CHAR_INFO, i16{2}, i16{1}, i16{0}, i16{0}, i16{0}, "Bob");
+    type("n");
+    EXPECT_EQ(row(16).substr(35, 16), "STR:     12 (10)");
+}
+
+class InsteadOfThePlayReply : public LoggingIn, public testing::WithParamInterface<int> {};
+
+TEST_P(InsteadOfThePlayReply, IsNamedAsTheReasonForQuitting) {
     cname = "Bob";
     skip_motd = true;
     launch();
     server.send_bytes(up_to_play());
-    server.send(250, 0);
-    EXPECT_EQ(quit_reason(), "Not a reply packet after play (250,0,2)");
+    server.send(GetParam(), "hi");
+    pass_time(5100ms);
+    EXPECT_EQ(quit_reason(), "Not a reply packet after play (" + std::to_string(GetParam()) + ",0,4)");
 }
+
+INSTANTIATE_TEST_SUITE_P(Packet, InsteadOfThePlayReply, testing::Values(250, PKT_MESSAGE));
 
 TEST_F(Handshake, AVeryOldServerIsSpokenToInItsOwnLayouts) {
     server_protocol = 1;
@@ -191,6 +247,7 @@ const Failure failures[] = {
     {"WrongPassword", contact_reply() + packet(PKT_REPLY, 1, 121), verify_failed, "Verification failed (121)"},
     {"NoMagic", contact_reply() + packet(PKT_REPLY, 1, 122), verify_failed, "Can't receive magic packet after verify"},
     {"HalfAHeader", contact_reply() + verify_reply() + "abc", "Can't read setup info from reliable data buffer"},
+    {"HalfARace", contact_reply() + verify_reply() + setup_block().substr(0, 16), "No setup info received"},
     {"HalfAMotd", contact_reply() + verify_reply() + setup_block("abc", 9), "No setup info received"},
     {"ClosedInSetup", contact_reply() + verify_reply() + "abc", "Server closed the connection", "", true},
     {"NoList", up_to_login(), "No login reply received."},
