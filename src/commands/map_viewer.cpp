@@ -26,7 +26,7 @@ std::optional<int> ask_offset() {
         if (key == ESCAPE) return std::nullopt;
         if (screenshot_key(key) || audio_toggle_key(key)) continue;
         for (const auto& [keys, offset] : SHIFTS)
-            if (keys.find(static_cast<char>(key)) != keys.npos) return offset;
+            if (is_one_of(key, keys)) return offset;
     }
 }
 
@@ -35,7 +35,7 @@ std::optional<int> ask_offset() {
 void cmd_map(MapMode mode) {
     if (mode == MAP_OF_LEVEL && screen_icky) return;
 
-    MenuScreen screen;
+    const MenuScreen screen;
     for (std::optional<int> offset = 0; offset;) {
         Send_map(mode + *offset);
         last_line_info = 0;

@@ -13,7 +13,7 @@ namespace {
 
 /// An item's letter in upper case pastes its name into the chat.
 void show_overlay(void (*draw)(), int first_slot, int end_slot) {
-    MenuScreen screen;
+    const MenuScreen screen;
     command_gap = DEFAULT_COMMAND_GAP;
     draw();
 
@@ -24,7 +24,7 @@ void show_overlay(void (*draw)(), int first_slot, int end_slot) {
 }
 
 void show_every_equipment_slot() {
-    ScopedValue empty_ones_too(item_tester_full, true);
+    const ScopedValue empty_ones_too(item_tester_full, true);
     show_equip();
 }
 

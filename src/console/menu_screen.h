@@ -5,15 +5,18 @@
 #include "term/saved_screens.h"
 
 #include <exception>
+#include <optional>
 
 /// Saves the screen; at the end of the scope it brings it back and replays the requests held back meanwhile.
 /// Declare it before the menu's other guards, so that they are undone when the replayed requests prompt.
 class [[nodiscard]] MenuScreen {
 public:
-    MenuScreen() { Term_save(); }
-    MenuScreen(const MenuScreen&) = delete;
+    MenuScreen() { saved.emplace(); }
     ~MenuScreen() noexcept(false) {
-        Term_load();
+        saved.reset();
         if (!std::uncaught_exceptions()) Flush_queue();
     }
+
+private:
+    std::optional<SavedScreen> saved;
 };

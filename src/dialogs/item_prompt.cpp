@@ -7,8 +7,7 @@
 #include "console/top_line.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
-#include "dialogs/item_search.h"
-#include "dialogs/shared_keys.h"
+#include "files/screenshot.h"
 #include "model/options.h"
 #include "model/player.h"
 #include "net/dispatch.h"
@@ -17,6 +16,8 @@
 #include "view/sub_windows.h"
 
 namespace {
+
+constexpr int NO_SLOT = -1;
 
 /// Holds on to what the caller set for one prompt, and takes it away at the end.
 /// A prompt that opens inside another one hands the outer one's filter back.
@@ -66,7 +67,7 @@ SlotRange eligible_between(int first, int last) {
 
 int labelled_slot(int label, int first, int last) {
     const int slot = first + label - 'a';
-    return is_lower(label) && slot <= last && inventory[slot].tval ? slot : -1;
+    return is_lower(label) && slot <= last && inventory[slot].tval ? slot : NO_SLOT;
 }
 
 int c_label_to_inven(int label) { return labelled_slot(label, 0, INVEN_PACK); }
@@ -141,14 +142,16 @@ private:
         if (key == ESCAPE) return give_up(ITEM_CANCELLED);
         if (key == '-' && allows(ITEM_MODE_SWITCH)) return give_up(ITEM_SWITCHED);
         if (key == '@') return search_by_name();
-        if (is_digit(key)) return choose(get_tag(key, mode).value_or(-1));
-        if (is_enter(key)) return choose(range().first == range().last ? range().first : -1);
+        if (is_digit(key)) return choose(get_tag(key, mode).value_or(NO_SLOT));
+        if (is_enter(key)) return choose(range().first == range().last ? range().first : NO_SLOT);
 
-        if (key == ' ' || key == '*' || key == '?')
+        if (is_one_of(key, " *?"))
             toggle_list();
         else if (key == '/' && has_both_sides())
             change_side();
-        else if (!screenshot_key(key))
+        else if (key == KEY_SCREENSHOT)
+            xhtml_screenshot();
+        else
             return choose_by_label(key);
         return std::nullopt;
     }
@@ -194,8 +197,8 @@ private:
         on_equipment = !on_equipment;
     }
 
-    OneShotFilter filter;
-    ScopedValue<bool> owns_top_line{topline_icky, true};
+    const OneShotFilter filter;
+    const ScopedValue<bool> owns_top_line{topline_icky, true};
     std::optional<SavedScreen> list; // the screen beneath the list, while that is shown
     std::string question;
     int mode;

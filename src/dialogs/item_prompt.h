@@ -1,22 +1,11 @@
 // The one prompt through which commands, the server and scripts have the player choose an item.
 #pragma once
 
+#include "dialogs/item_search.h"
 #include "model/item_filter.h"
 
 #include <optional>
-#include <string>
 #include <string_view>
-
-enum {
-    ITEM_MODE_EQUIP = 0x01,
-    ITEM_MODE_INVEN = 0x02,
-    ITEM_MODE_FLOOR = 0x04,       // scripts pass it; the prompt has no floor to offer
-    ITEM_MODE_NAME_SEARCH = 0x08, // '@' asks for a name
-    ITEM_MODE_INVEN_FIRST = 0x10, // tags and names are looked for in the pack first
-    ITEM_MODE_SWITCH = 0x20,      // '-' ends the prompt
-
-    ITEM_MODE_ANY = ITEM_MODE_EQUIP | ITEM_MODE_INVEN,
-};
 
 // The modes of most commands.
 constexpr int PACK_BY_NAME = ITEM_MODE_INVEN | ITEM_MODE_NAME_SEARCH;
@@ -36,10 +25,6 @@ struct ItemChoice {
 using ItemSearch = std::optional<int> (*)(bool inven_first);
 
 inline ItemSearch get_item_extra_hook = nullptr;
-inline std::string get_item_hook_find_obj_what;
-
-/// The search for a part of an item's name, which asks with get_item_hook_find_obj_what.
-std::optional<int> get_item_hook_find_obj(bool inven_first);
 
 /// The last item was chosen with an upper-case letter, and confirmed.
 inline bool verified_item = false;

@@ -3,7 +3,7 @@
 #include "console/keymap.h"
 #include "console/prompts.h"
 #include "core/text.h"
-#include "dialogs/item_prompt.h"
+#include "model/item_filter.h"
 
 namespace {
 

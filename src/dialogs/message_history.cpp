@@ -28,7 +28,7 @@ public:
     explicit HistoryBrowser(MessageSelection selection) : selection(selection), lines(recall_messages(selection)) {}
 
     void run() {
-        MenuScreen screen;
+        const MenuScreen screen;
         while (true) {
             draw();
             const int key = inkey();

@@ -68,7 +68,7 @@ int request_page_and_wait() {
 } // namespace
 
 void show_motd(int delay) {
-    SavedScreen screen;
+    const SavedScreen screen;
     Term_clear();
     for (int row = 0; row < MOTD_LINES; ++row) {
         const std::string_view line = skip(Setup.motd, row * MOTD_LINE_LENGTH).substr(0, MOTD_LINE_LENGTH);
@@ -89,9 +89,9 @@ void display_listing_footer() {
 }
 
 void peruse_file(int listing) {
-    MenuScreen screen;
-    ScopedValue open(perusing, true);
-    ScopedValue kind(special_line_type, listing);
+    const MenuScreen screen;
+    const ScopedValue open(perusing, true);
+    const ScopedValue kind(special_line_type, listing);
     cur_line = 0;
     special_page_size = screen_hgt - 2;
     Term_clear();

@@ -1,7 +1,6 @@
 #include "files/character_dump.h"
 
 #include "core/format.h"
-#include "core/scoped_value.h"
 #include "core/text.h"
 #include "files/dump_file.h"
 #include "files/message_log.h"
@@ -27,8 +26,7 @@ std::string rows_of(const term_win& screen, int first, int last) {
 }
 
 std::string sheet_rows(SheetPage page, int first, int last) {
-    // The server may ask for a dump while open menus fill the stack of saved screens.
-    const ScopedValue kept(Term->scr, Term->scr);
+    const SavedScreen saved;
     display_player(page);
     return rows_of(Term->scr, first, last);
 }

@@ -69,7 +69,7 @@ void cmd_master_aux_system() {
 } // namespace
 
 void cmd_master() {
-    MenuScreen screen;
+    const MenuScreen screen;
     run_menu({.title = "Dungeon Master commands",
               .prompt_row = 14,
               .quit_key = QuitKey::is_ignored,

@@ -67,9 +67,8 @@ void obey(int key) {
 } // namespace
 
 void cmd_guild_options() {
-    MenuScreen screen;
-    ScopedValue open(guildcfg_mode, true);
-    ScopedValue party_menu_covered(party_mode, false);
+    const MenuScreen screen;
+    const ScopedValue open(guildcfg_mode, true);
     while (true) {
         draw_screen();
         const int key = inkey();

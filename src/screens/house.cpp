@@ -103,7 +103,7 @@ void house_menu(int dir) {
                            {"5", "Enter player store", [&] { cmd_house_store(dir); }},
                            {"6", "Paint house", [&] { cmd_house_paint(dir); }},
                        }};
-    SavedScreen screen;
+    const SavedScreen screen;
     do run_one_entry(menu);
     while (std::exchange(stay, false));
 }

@@ -22,7 +22,7 @@ void draw(const KeyMenu& menu) {
 
 const MenuEntry* entry_for_key(const KeyMenu& menu, int key) {
     for (const MenuEntry& entry : menu.entries)
-        if (entry.keys.find(static_cast<char>(key)) != entry.keys.npos) return &entry;
+        if (is_one_of(key, entry.keys)) return &entry;
     return nullptr;
 }
 

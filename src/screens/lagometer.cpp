@@ -8,8 +8,8 @@
 #include "view/lagometer.h"
 
 void cmd_lagometer() {
-    MenuScreen screen;
-    ScopedValue open(lagometer_open, true);
+    const MenuScreen screen;
+    const ScopedValue open(lagometer_open, true);
     while (true) {
         display_lagometer(true);
         const int key = inkey();

@@ -63,8 +63,8 @@ std::string cmd_master_aux_summon_undead_high() {
 std::string ask_depth() { return {static_cast<char>(c_get_quantity("Summon from which depth? ", MAX_RECORD_NUMBER))}; }
 std::string ask_name() { return get_string("Summon which monster or character? ", 76).value_or(""); }
 
-/// A record is how to summon, a count, the kind of choice, and the name or depth that was chosen.
-/// The last count and kind fill the places in records that have none of their own.
+/// A record is how to summon, a parameter, the kind of choice, and the name or depth that was chosen.
+/// An order that has no parameter or kind of its own carries those of earlier ones.
 class Summoner {
 public:
     void choose_what() {
@@ -76,14 +76,8 @@ public:
                       {"3", "High Undead", [this] { choose_how('U', cmd_master_aux_summon_undead_high()); }},
                       {"4", "Depth", [this] { choose_how('d', ask_depth()); }},
                       {"5", "Specific", [this] { choose_how('s', ask_name()); }},
-                      {"6", "Obliteration",
-                       [] {
-                           send_record(MASTER_CMD_SUMMON, {'T', 1, '0'});
-                       }},
-                      {"7", "Summoning mode off",
-                       [this] {
-                           send_record(MASTER_CMD_SUMMON, {'F', count, kind});
-                       }},
+                      {"6", "Obliteration", [this] { obliterate(); }},
+                      {"7", "Summoning mode off", [this] { send('F', last_parameter); }},
                   }});
     }
 
@@ -91,21 +85,31 @@ private:
     void choose_how(char chosen_kind, const std::string& what) {
         if (what.empty()) return;
         kind = chosen_kind;
-        const auto summon = [&](char how, int number) { send_record(MASTER_CMD_SUMMON, {how, number, kind}, what); };
         run_menu({.title = TITLE,
                   .prompt_row = 10,
                   .entries = {
-                      {"1", "X here", [&] { summon('x', ask_count()); }},
-                      {"2", "X at random locations", [&] { summon('X', ask_count()); }},
-                      {"3", "Group here", [&] { summon('g', count); }},
-                      {"4", "Group at random location", [&] { summon('G', count); }},
-                      {"5", "Summoning mode", [&] { summon('T', 1); }},
+                      {"1", "X here", [&] { send('x', ask_count(), what); }},
+                      {"2", "X at random locations", [&] { send('X', ask_count(), what); }},
+                      {"3", "Group here", [&] { send('g', last_count, what); }},
+                      {"4", "Group at random location", [&] { send('G', last_count, what); }},
+                      {"5", "Summoning mode", [&] { send('T', 1, what); }},
                   }});
     }
 
-    int ask_count() { return count = c_get_quantity("Summon how many? ", MAX_RECORD_NUMBER); }
+    void obliterate() {
+        kind = '0';
+        send('T', 1);
+    }
 
-    int count = 0;
+    void send(char how, int parameter, std::string_view what = "") {
+        last_parameter = parameter;
+        send_record(MASTER_CMD_SUMMON, {how, parameter, kind}, what);
+    }
+
+    int ask_count() { return last_count = c_get_quantity("Summon how many? ", MAX_RECORD_NUMBER); }
+
+    int last_count = 0;
+    int last_parameter = 0;
     char kind = 0;
 };
 

@@ -97,8 +97,8 @@ void obey(int key) {
 } // namespace
 
 void cmd_party() {
-    MenuScreen screen;
-    ScopedValue open(party_mode, true);
+    const MenuScreen screen;
+    const ScopedValue open(party_mode, true);
     while (true) {
         draw_menu();
         const int key = inkey();

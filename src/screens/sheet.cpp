@@ -32,7 +32,7 @@ bool offer_character_dump() {
 }
 
 void cmd_character() {
-    MenuScreen screen;
+    const MenuScreen screen;
     while (true) {
         draw_sheet();
         switch (const int key = inkey()) {

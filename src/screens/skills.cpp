@@ -87,7 +87,7 @@ void follow_selection(SkillsPage& page) {
 
 void do_cmd_skill() {
     const MenuScreen menu;
-    SkillsPage page{.table = init_table(false), .level = screen_icky};
+    SkillsPage page{.table = init_table(false), .level = screen_depth()};
     const ScopedValue open(open_skills_page, &page);
 
     while (true) {

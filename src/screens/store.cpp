@@ -95,7 +95,7 @@ void store_process_command(int key) {
 void visit_store(void (*display_front)(), bool with_paging) {
     const MenuScreen menu;
     const ScopedValue open(shopping, true);
-    const ScopedValue level(store_screen_level, screen_icky);
+    const ScopedValue level(store_screen_level, screen_depth());
 
     store_top = 0;
     Term_clear();

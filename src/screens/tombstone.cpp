@@ -73,8 +73,8 @@ bool linger_at_tomb() {
     put_str("ESC to quit, 'f' to dump the record or any other key to proceed", 23, 0);
     while (true) {
         const int key = inkey();
-        if (is_leave_key(key) || key == 'q' || key == 'Q') return false;
-        if (key == 'f' || key == 'F') {
+        if (is_leave_key(key) || is_one_of(key, "qQ")) return false;
+        if (is_one_of(key, "fF")) {
             if (offer_character_dump()) return true;
         } else if (key != '0' && !screenshot_key(key)) { // the '0' that led here may still be repeating
             return true;

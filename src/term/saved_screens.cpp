@@ -7,6 +7,8 @@ namespace {
 /// How many screens were saved when the main screen was brought up from beneath them; 0 while it is not.
 int raised_at_depth = 0;
 
+int displaced_screens = 0;
+
 } // namespace
 
 int Term_save() {
@@ -36,6 +38,25 @@ int Term_switch(int screen) {
 const term_win& main_screen() {
     const term& main = *cav_term[0];
     return screen_icky > raised_at_depth ? main.mem[raised_at_depth] : main.scr;
+}
+
+int screen_depth() { return screen_icky + displaced_screens; }
+
+SavedScreen::SavedScreen() {
+    if (screen_icky == MAX_SAVED_SCREENS) {
+        displaced = Term->mem[--screen_icky];
+        ++displaced_screens;
+    }
+    Term_save();
+}
+
+SavedScreen::~SavedScreen() {
+    Term_load();
+    if (!displaced) return;
+
+    displaced->resize(Term->wid, Term->hgt); // the window may have been resized meanwhile
+    Term->mem[screen_icky++] = std::move(*displaced);
+    --displaced_screens;
 }
 
 BeneathMenu::BeneathMenu(bool wanted) : switched(wanted && screen_icky && !raised_at_depth) {

@@ -3,6 +3,8 @@
 
 #include "term/term.h"
 
+#include <optional>
+
 /// How many screens are saved; non-zero while a menu covers the main screen.
 inline int screen_icky = 0;
 
@@ -21,12 +23,19 @@ int Term_switch(int screen);
 /// The map and sidebar, whether or not a menu covers them.
 const term_win& main_screen();
 
-/// Saves the screen and brings it back. Menus that replay held-back requests afterwards use MenuScreen.
+/// How many screens lie beneath the one on view. Unlike screen_icky, it counts on when the stack is full.
+int screen_depth();
+
+/// Saves the screen and brings it back, at any depth: a server can open more screens than the stack has places.
+/// Menus that replay held-back requests afterwards use MenuScreen.
 class [[nodiscard]] SavedScreen {
 public:
-    SavedScreen() { Term_save(); }
+    SavedScreen();
     SavedScreen(const SavedScreen&) = delete;
-    ~SavedScreen() { Term_load(); }
+    ~SavedScreen();
+
+private:
+    std::optional<term_win> displaced; // what lay on top of a full stack, and has lent its place
 };
 
 /// While it lives, drawing goes to the main screen even when a menu covers it. One inside another is harmless.

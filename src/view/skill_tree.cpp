@@ -138,7 +138,7 @@ void print_skills(const SkillsPage& page) {
 }
 
 void do_redraw_skills() {
-    if (open_skills_page && (topline_icky || screen_icky > open_skills_page->level)) return;
+    if (open_skills_page && (topline_icky || screen_depth() > open_skills_page->level)) return;
 
     redraw_skills = false;
     if (open_skills_page) print_skills(*open_skills_page);

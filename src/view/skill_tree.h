@@ -17,7 +17,7 @@ struct SkillsPage {
     std::vector<SkillRow> table;
     int sel = 0;   // the selected row; 0 in an empty table
     int start = 0; // the first row on the screen
-    int level = 0; // what screen_icky is while nothing covers the page
+    int level = 0; // what screen_depth() is while nothing covers the page
 };
 
 /// Null unless the skills screen is open.

@@ -139,7 +139,7 @@ void c_store_prt_gold() {
 
 void do_redraw_store() {
     // Drawn now, the stock would vanish with the menu and leave the old one on view.
-    if (shopping && screen_icky > store_screen_level) return;
+    if (shopping && screen_depth() > store_screen_level) return;
 
     redraw_store = false;
     if (!shopping) return;

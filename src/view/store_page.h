@@ -1,7 +1,7 @@
 // What the store screen shows.
 #pragma once
 
-/// What screen_icky is while nothing covers the store screen.
+/// What screen_depth() is while nothing covers the store screen.
 inline int store_screen_level = 0;
 
 /// The owner, the store's name, the column titles, the gold and the first page.

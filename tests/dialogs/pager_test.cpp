@@ -58,6 +58,25 @@ TEST_F(Pager, AShortOrEndlessListingDoesNoHarm) {
     EXPECT_EQ(server.received(), request(2147483627) + request(0));
 }
 
+TEST_F(Playing, ListingsOpenedOverEachOtherCloseOneByOneAndHoldRequestsBack) {
+    std::vector<std::string> beneath;
+    for (int depth = 0; depth < 6; ++depth) {
+        beneath.push_back(screen());
+        server.send(PKT_SPECIAL_OTHER);
+        server.send(PKT_SPECIAL_LINE, i32{1}, i32{0}, TERM_WHITE, "Listing " + std::to_string(depth));
+    }
+    server.send(PKT_DIRECTION);
+
+    for (; beneath.size() > 1; beneath.pop_back()) {
+        keys("\e");
+        EXPECT_EQ(screen(), beneath.back());
+    }
+    keys("\e");
+    EXPECT_THAT(row(0), StartsWith("Direction"));
+    keys("\e");
+    EXPECT_EQ(screen(), beneath.back());
+}
+
 TEST_F(Playing, TheMessageOfTheDayHasLinesOfFixedLength) {
     ::Setup.motd = "\377rWelcome\0left over"s;
     ::Setup.motd.resize(120);

@@ -64,14 +64,16 @@ TEST_F(DungeonMaster, SummoningAsksWhatAndThenHow) {
     keys("33");
     EXPECT_EQ(row(17), "     (e) Random");
     expect_records(3, {
-                          {"\e5\r6", "T\0010"},
+                          {"\e7", "F"},
+                          {"5\r6", "T\0010"},
+                          {"7", "F\0010"},
                           {"1213\r", "x\003oCave orc"},
                           {"4", "G\003oCave orc"},
                           {"\e2c5", "T\001urandom"},
                           {"\e323", "g\003UGiant skeleton troll"},
                           {"\e440\r22\r", "X\002d("},
                           {"\e5Ann\r5", "T\001sAnn"},
-                          {"\e7", "F\002s"},
+                          {"\e7", "F\001s"},
                       });
 }
 

@@ -2,8 +2,11 @@
 
 #include "audio/mixer_settings.h"
 #include "console/keymap.h"
+#include "model/items.h"
 #include "model/options.h"
 #include "support/rig.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -69,6 +72,29 @@ TEST_F(CommandTable, KeysThatOpenAScreen) {
         EXPECT_THAT(screen(), HasSubstr(title));
         keys("\e");
         EXPECT_EQ(screen(), map);
+    }
+}
+
+TEST_F(CommandTable, TheScreenshotAndChatKeysWorkOnlyInTheScreensThatOfferThem) {
+    const struct {
+        std::vector<std::string> ways_in;
+        bool screenshot, chat;
+    } groups[] = {
+        {{"", "=", "=1", "=w", "%", "G", "~", "C", "?", "\020", "\017"}, true, true},
+        {{"&", "\025", "\t", "P", "Pe", "]", "]31", "h4", "h42", "M", "l", "L", "i", "e", "d"}, true, false},
+        {{"=A", "*", "o"}, false, false},
+    };
+    const auto leave = [&] { type("\e\e\e\e"); };
+    give(0, TV_POTION, "a Potion");
+    for (const auto& [ways_in, screenshot, chat] : groups) {
+        for (const std::string& way_in : ways_in) {
+            type(way_in + "\024");
+            EXPECT_EQ(std::filesystem::remove(library_file("user/screenshot0001.xhtml")), screenshot) << way_in;
+            leave();
+            type(way_in + ":");
+            EXPECT_EQ(row(0) == "Message:", chat) << way_in;
+            leave();
+        }
     }
 }
 

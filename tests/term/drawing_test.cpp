@@ -46,6 +46,28 @@ TEST_F(Rig, FourScreensAreSavedAndAFifthIsNot) {
     EXPECT_EQ(screen_icky, 0);
 }
 
+TEST_F(Rig, SavedScreensComeBackFromAnyDepthAndThroughAResize) {
+    std::array<std::optional<SavedScreen>, 7> saved;
+    for (int depth = 0; depth < 7; ++depth) {
+        Term_putstr(0, 0, -1, TERM_WHITE, std::to_string(depth));
+        saved[depth].emplace();
+    }
+    EXPECT_EQ(screen_depth(), 7);
+    EXPECT_EQ(main_screen().at(0, 0).ch, '0');
+
+    Term_clear();
+    Term_restore();
+    EXPECT_EQ(row(0), "6");
+
+    Term_resize(80, 46);
+    for (int depth = 6; depth >= 0; --depth) {
+        saved[depth].reset();
+        EXPECT_EQ(row(0), std::to_string(depth));
+        EXPECT_EQ(Term->scr.hgt, 46);
+        EXPECT_EQ(screen_depth(), depth);
+    }
+}
+
 TEST_F(Rig, DrawingBeneathAMenuShowsWhenItCloses) {
     {
         const SavedScreen menu;
