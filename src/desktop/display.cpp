@@ -5,8 +5,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <string>
 
 namespace {
 
@@ -15,27 +13,9 @@ std::string_view video_driver() {
     return name ? name : "";
 }
 
-bool anybody_can_see() {
-    constexpr std::string_view blind_drivers[] = {"", "offscreen", "dummy", "evdev"};
-    return std::ranges::count(blind_drivers, video_driver()) == 0;
-}
-
 bool driver_was_asked_for() {
     const char* wanted = SDL_getenv("SDL_VIDEODRIVER");
     return wanted && contains(lower_case(wanted), video_driver());
-}
-
-// The text may be the server's, and must not send commands to the player's terminal.
-std::string without_controls(std::string_view text) {
-    std::string shown(text);
-    std::erase_if(shown, [](unsigned char c) { return c < ' ' && c != '\n' && c != '\t'; });
-    return shown;
-}
-
-void show_box(SDL_MessageBoxFlags icon, const char* caption, std::string_view text, SDL_Window* owner) {
-    std::string shown = without_controls(text);
-    std::fprintf(stderr, "%s\n", shown.c_str());
-    if (anybody_can_see()) SDL_ShowSimpleMessageBox(icon, caption, shown.c_str(), owner);
 }
 
 } // namespace
@@ -56,10 +36,7 @@ bool open_display() {
 
 void close_display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-void show_warning(std::string_view text, SDL_Window* owner) {
-    show_box(SDL_MESSAGEBOX_WARNING, "Warning", text, owner);
-}
-
-void show_error(const char* caption, std::string_view text, SDL_Window* owner) {
-    show_box(SDL_MESSAGEBOX_ERROR, caption, text, owner);
+bool anybody_can_see() {
+    constexpr std::string_view blind_drivers[] = {"", "offscreen", "dummy", "evdev"};
+    return std::ranges::count(blind_drivers, video_driver()) == 0;
 }

@@ -1,14 +1,12 @@
-// The connection to the desktop, and its message boxes.
+// The connection to the desktop.
 #pragma once
 
-#include <string_view>
-
-struct SDL_Window;
+/// No wait for events is longer: a signal that comes just before the sleep does not end it.
+constexpr int LONGEST_SLEEP_MS = 1000;
 
 /// False when there is no desktop to show windows on.
 bool open_display();
 void close_display();
 
-// These write to standard error too, and return when the player has closed the box.
-void show_warning(std::string_view text, SDL_Window* owner = nullptr);
-void show_error(const char* caption, std::string_view text, SDL_Window* owner = nullptr);
+/// False under the drivers that only pretend to have windows.
+bool anybody_can_see();

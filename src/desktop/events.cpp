@@ -1,6 +1,7 @@
 #include "desktop/events.h"
 
 #include "core/log.h"
+#include "desktop/display.h"
 #include "desktop/keyboard.h"
 #include "desktop/resizing.h"
 #include "desktop/term_data.h"
@@ -12,10 +13,12 @@
 
 namespace {
 
+constexpr int SNAP_CHECK_MS = 50;
+
 Keyboard keyboard;
 
 void queue_keys(std::string_view keys) {
-    ActiveTerm active(cav_term[0]);
+    const ActiveTerm active(cav_term[0]);
     for (uint8_t key : keys) Term_keypress(key);
 }
 
@@ -49,16 +52,20 @@ void window_event(term_data& td, int what) {
     }
 }
 
+// SIGINT or SIGTERM. The event stays pending, so that no box or question on the way out waits for an answer.
+[[noreturn]] void quit_at_once(SDL_Event event) {
+    SDL_PushEvent(&event);
+    quit();
+}
+
 void handle(const SDL_Event& event) {
     switch (event.type) {
     case SDL_KEYDOWN: return queue_keys(keyboard.press(event.key.keysym));
     case SDL_KEYUP: return keyboard.release();
     case SDL_TEXTINPUT: return queue_keys(keyboard.type(event.text.text));
-    case SDL_QUIT: quit(); // SIGINT or SIGTERM
+    case SDL_QUIT: quit_at_once(event);
     case SDL_WINDOWEVENT:
-        for (term_data& td : data)
-            if (td.pane && SDL_GetWindowID(td.pane->handle()) == event.window.windowID)
-                window_event(td, event.window.event);
+        if (term_data* td = target_of(event)) window_event(*td, event.window.event);
     }
 }
 
@@ -81,7 +88,6 @@ void handle_events() {
 }
 
 void wait_for_events() {
-    // Never for ever: a signal that comes just before the sleep does not end it.
-    SDL_WaitEventTimeout(nullptr, snap_is_pending() ? 50 : 1000);
+    SDL_WaitEventTimeout(nullptr, snap_is_pending() ? SNAP_CHECK_MS : LONGEST_SLEEP_MS);
     handle_events();
 }

@@ -34,6 +34,16 @@ Size Pane::size() const {
     return size;
 }
 
+bool Pane::is_target_of(const SDL_Event& event) const {
+    const Uint32 id = SDL_GetWindowID(handle());
+    switch (event.type) {
+    case SDL_KEYDOWN: return event.key.windowID == id;
+    case SDL_MOUSEBUTTONUP: return event.button.windowID == id;
+    case SDL_WINDOWEVENT: return event.window.windowID == id;
+    default: return false;
+    }
+}
+
 Position Pane::position() const {
     Position inner, frame{0, 0};
     SDL_GetWindowPosition(handle(), &inner.x, &inner.y);

@@ -27,6 +27,11 @@ constexpr const char* window_sections[TERM_COUNT] = {"Main window",   "Mirror wi
                                                      "Choice window", "Term-4 window", "Term-5 window",
                                                      "Term-6 window", "Term-7 window"};
 
+constexpr size_t LONGEST_TITLE = 39;
+constexpr size_t LONGEST_META_ADDRESS = 78;
+constexpr size_t LONGEST_NICK = 69;
+constexpr size_t LONGEST_PASSWORD = 18;
+
 struct MixerKeys {
     const char* switch_key;
     bool& on;
@@ -74,15 +79,15 @@ void load_prefs_aux(const IniFile& ini, term_data& td, const char* section) {
     }
 
     if (int titled = ini.number(section, "WindowNumber", 0); titled >= 1 && titled < TERM_COUNT)
-        cav_term_name[titled] = cut(ini.text(section, "WindowTitle", cav_term_name[titled]), 39);
+        cav_term_name[titled] = cut(ini.text(section, "WindowTitle", cav_term_name[titled]), LONGEST_TITLE);
 }
 
 void load_online(const IniFile& ini) {
-    meta_address = cut(ini.text(ONLINE, "meta", ""), 78);
-    nick = cut(ini.text(ONLINE, "nick", "PLAYER"), 69);
-    pass = cut(ini.text(ONLINE, "pass", ""), 18);
+    meta_address = cut(ini.text(ONLINE, "meta", ""), LONGEST_META_ADDRESS);
+    nick = cut(ini.text(ONLINE, "nick", "PLAYER"), LONGEST_NICK);
+    pass = cut(ini.text(ONLINE, "pass", ""), LONGEST_PASSWORD);
     cfg_game_port = ini.number(ONLINE, "port", DEFAULT_GAME_PORT);
-    set_client_fps(ini.number(ONLINE, "fps", 100));
+    set_client_fps(ini.number(ONLINE, "fps", cfg_client_fps()));
     cfg_scramble = static_cast<uint8_t>(ini.number(ONLINE, "scramble", DEFAULT_SCRAMBLE));
     real_name = "PLAYER";
 }

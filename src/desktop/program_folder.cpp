@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr size_t LONGEST_LIBRARY_PATH = 999;
+
 void copy_default_ini() {
     std::string default_file = ini_file + ".default";
     if (!check_file(default_file)) return plog_fmt("Error: Neither %s nor %s exists", ini_file, default_file);
@@ -20,7 +22,7 @@ void copy_default_ini() {
 }
 
 void find_library() {
-    std::string root = cut(IniFile(ini_file).text("Base", "LibPath", "lib"), 999);
+    std::string root = cut(IniFile(ini_file).text("Base", "LibPath", "lib"), LONGEST_LIBRARY_PATH);
     if (root.empty()) quit("LibPath shouldn't be empty in CAVRUND.INI");
     if (!is_separator(root.back())) root += '/';
 

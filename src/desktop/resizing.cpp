@@ -32,8 +32,8 @@ void switch_map_height(int height) {
     screen_hgt = height;
     if (!in_game) return;
 
-    ActiveTerm active(cav_term[0]);
-    BeneathMenu beneath;
+    const ActiveTerm active(cav_term[0]);
+    const BeneathMenu beneath;
     Term_clear();
     Send_screen_dimensions();
     cmd_redraw();
@@ -53,7 +53,7 @@ void snap_main_window() {
 
 void fit_terminal(term_data& td) {
     auto [cols, rows] = td.cells_in(td.pane->size());
-    ActiveTerm active(&td.t);
+    const ActiveTerm active(&td.t);
     Term_resize(cols, rows);
 
     // What a smaller size has cut off must come back with a larger one.

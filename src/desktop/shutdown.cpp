@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "core/log.h"
 #include "desktop/display.h"
+#include "desktop/message_box.h"
 #include "desktop/preferences.h"
 #include "desktop/term_data.h"
 #include "desktop/windows.h"
@@ -14,40 +15,42 @@
 
 namespace {
 
+bool quitting = false;
+
 [[noreturn]] void leave(bool failed) {
     close_display();
     std::exit(failed ? -1 : 0);
 }
 
-void hack_plog(std::string_view text) { show_warning(text); }
+void hack_plog(std::string_view text) { show_system_box("Warning", text); }
 
 void hack_quit(QuitReason reason) {
-    if (reason) show_error("Quitting", *reason);
+    if (reason) show_system_box("Quitting", *reason);
     leave(reason.has_value());
 }
 
 void hack_core(QuitReason reason) {
-    if (reason) show_error("Error", *reason);
+    if (reason) show_system_box("Error", *reason);
     leave(true);
 }
 
-SDL_Window* owner() { return main_window().pane ? main_window().pane->handle() : nullptr; }
+void hook_plog(std::string_view text) {
+    show_box("Warning", text);
+    if (!quitting && SDL_QuitRequested()) quit();
+}
 
-void hook_plog(std::string_view text) { show_warning(text, owner()); }
-
-// Closing the window while the log question is open comes here a second time.
+// A signal, or closing the window, while the log question is open comes here a second time.
 void hook_quit(QuitReason reason) {
-    static bool begun = false;
     static bool failed = false;
-    bool first_time = !std::exchange(begun, true);
     if (reason) failed = true;
 
+    const bool first_time = !std::exchange(quitting, true);
     if (first_time) {
         mixer_fadeall();
         Net_cleanup();
         c_quit = true;
     }
-    if (reason && !reason->empty()) show_error("Error", *reason, owner());
+    if (reason && !reason->empty()) show_box("Error", *reason);
     if (first_time) {
         Term_activate(cav_term[0]);
         offer_exit_log();

@@ -8,8 +8,10 @@
 
 namespace {
 
+constexpr Size FEWEST_CELLS{8, 2};
+
 void size_pane(term_data& td) {
-    Size smallest = td.pixels_for({8, 2});
+    Size smallest = td.pixels_for(FEWEST_CELLS);
     if (td.is_main()) smallest.hgt++;
 
     // Up to the last pixel before another cell would fit.
@@ -44,6 +46,12 @@ Size term_data::cells_in(Size pixels) const {
             std::clamp((pixels.hgt - 2 * border()) / font->cell.hgt, 1, MAX_ROWS)};
 }
 
+term_data* target_of(const SDL_Event& event) {
+    for (term_data& td : data)
+        if (td.pane && td.pane->is_target_of(event)) return &td;
+    return nullptr;
+}
+
 Size term_getsize(term_data& td) {
     td.cols = std::clamp(td.cols, 1, MAX_COLUMNS);
     td.rows = std::clamp(td.rows, 1, MAX_ROWS);
@@ -52,7 +60,7 @@ Size term_getsize(term_data& td) {
 
 void term_window_resize(term_data& td) {
     term_getsize(td);
-    ActiveTerm active(&td.t);
+    const ActiveTerm active(&td.t);
     Term_resize(td.cols, td.rows);
     if (!td.pane) return;
     size_pane(td);
@@ -95,7 +103,7 @@ void gather_sub_windows() {
 
 void repaint(term_data& td) {
     td.pane->renew_picture();
-    ActiveTerm active(&td.t);
+    const ActiveTerm active(&td.t);
     Term_redraw();
 }
 

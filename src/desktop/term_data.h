@@ -51,6 +51,9 @@ inline std::span<term_data> sub_windows() { return std::span(data).subspan(1); }
 
 inline bool main_window_minimised = false;
 
+/// Null for an event of no terminal's window.
+term_data* target_of(const SDL_Event& event);
+
 /// Brings cols and rows within their limits, and gives the size in pixels that they need.
 Size term_getsize(term_data& td);
 

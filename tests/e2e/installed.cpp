@@ -30,38 +30,19 @@ std::map<Shape, char> printable_shapes(const Font& font) {
 
 } // namespace
 
-WorkingFolder::WorkingFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "quellor-e2e-XXXXXX";
-    if (!mkdtemp(name.data())) throw std::runtime_error("cannot create " + name);
-    std::filesystem::current_path(path = name);
-}
-
-WorkingFolder::~WorkingFolder() {
-    std::filesystem::current_path(path.parent_path());
-    std::filesystem::remove_all(path);
-}
-
 Installed::Installed() {
-    for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XMODIFIERS", "QUELLOR_PATH"}) unsetenv(name);
-    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
-
     // SDL loads libdbus, which never frees its tables.
     write_file("leaks.supp", "leak:libdbus-1.so\n");
     setenv("LSAN_OPTIONS", "suppressions=leaks.supp:print_suppressions=0", true);
 
     CAVRUND_DIR_XTRA_FONT = "lib/xtra/font";
-    install();
+    folder.install();
 }
 
 Installed::~Installed() {
     if (!HasFailure()) return;
     if (client) std::cout << "The program wrote:\n" << client->output();
     if (desktop.shows(MAIN)) std::cout << "The main window shows:\n" << text();
-}
-
-void Installed::install() {
-    Process cmake({CMAKE_COMMAND, "--install", BUILD_DIR, "--prefix", folder.path}, "install.log");
-    if (cmake.exit_code() != 0) throw std::runtime_error(cmake.output());
 }
 
 void Installed::run(std::vector<std::string> arguments) {
@@ -85,7 +66,7 @@ std::string Installed::text(std::string_view title) const {
     static const auto font = load_font(DEFAULT_FONT);
     static const auto characters = printable_shapes(*font);
 
-    const int border = title == MAIN ? 2 : 1;
+    const int border = title == MAIN ? 2 : title == "Warning" || title == "Error" ? 0 : 1;
     const Area area = desktop.area(title);
     const std::vector<uint32_t> pixels = desktop.pixels(title, area.wid, area.hgt);
     if (pixels.empty()) return "";

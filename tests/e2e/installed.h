@@ -4,6 +4,7 @@
 #include "e2e/process.h"
 #include "e2e/virtual_desktop.h"
 #include "e2e/waiting.h"
+#include "e2e/working_folder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,20 +19,10 @@ using testing::Not;
 
 constexpr auto MAIN = "Quellor";
 
-/// A temporary folder that is the current directory while it lives.
-struct WorkingFolder {
-    WorkingFolder();
-    ~WorkingFolder();
-
-    std::filesystem::path path;
-};
-
 class Installed : public testing::Test {
 protected:
     Installed();
     ~Installed() override;
-
-    void install();
 
     /// Starts the program, without audio.
     void run(std::vector<std::string> arguments);

@@ -2,6 +2,8 @@
 
 #include "core/text.h"
 
+#include <csignal>
+
 namespace {
 
 constexpr auto LOG_QUESTION = "Save chat log/all messages?";
@@ -139,6 +141,16 @@ TEST_F(Play, ClosingAgainAtTheLogQuestionEndsTheProgramAndStillSaves) {
     see(LOG_QUESTION);
     desktop.close(MAIN);
     EXPECT_EQ(client->exit_code(), 0);
+    EXPECT_EQ(setting("Term-5 window", "PositionY"), "600");
+}
+
+TEST_F(Play, ASignalWaitsForNeitherTheErrorBoxNorTheLogQuestion) {
+    join_as_tester();
+    desktop.move("Equipment", 700, 600);
+    server.reset();
+    see("Server closed the connection", "Error");
+    client->send_signal(SIGTERM);
+    EXPECT_EQ(client->exit_code(), 255);
     EXPECT_EQ(setting("Term-5 window", "PositionY"), "600");
 }
 

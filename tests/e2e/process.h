@@ -15,6 +15,7 @@ public:
     Process(const Process&) = delete;
     ~Process();
 
+    pid_t id() const { return pid; }
     std::string output() const;
 
     /// Waits for the line with which a server says that it is ready.

@@ -32,7 +32,7 @@ TEST_F(Start, TheFirstRunCreatesAPrivateIniFileAndTheEndWritesItBack) {
 TEST_F(Start, InstallingAgainKeepsThePlayersFiles) {
     for (auto file : {"quellor.ini", "lib/user/global.opt", "lib/game/r_info.txt"}) write_file(file, "mine");
     std::filesystem::last_write_time("lib/game/r_info.txt", {});
-    install();
+    folder.install();
     EXPECT_EQ(read_file("quellor.ini"), "mine");
     EXPECT_EQ(read_file("lib/user/global.opt"), "mine");
     EXPECT_NE(read_file("lib/game/r_info.txt"), "mine");
@@ -81,6 +81,32 @@ TEST_F(Start, ATerminationSignalEndsTheProgramInGoodOrder) {
     client->send_signal(SIGTERM);
     EXPECT_EQ(client->exit_code(), 0);
     EXPECT_EQ(setting("Main window", "Font"), "lib/xtra/font/8X13.FON");
+}
+
+TEST_F(Start, ASignalEndsTheProgramWhileAWarningIsOpen) {
+    run({"127.0.0.1"});
+    see("supports music and sound effects!", "Warning");
+    client->send_signal(SIGTERM);
+    EXPECT_EQ(client->exit_code(), 0);
+    EXPECT_EQ(setting("Main window", "Font"), "lib/xtra/font/8X13.FON");
+}
+
+TEST_F(Start, ASignalEndsTheProgramAndItsBoxBeforeThereAreWindows) {
+    std::filesystem::remove_all("lib/text");
+    run({});
+    await("the box", [&] { return desktop.shows("Quitting"); });
+    client->send_signal(SIGTERM);
+    EXPECT_EQ(client->exit_code(), 1000 + SIGTERM);
+    await("the box to go", [&] { return !desktop.shows("Quitting"); });
+}
+
+TEST_F(Start, EnterDismissesABoxAndTheKeyboardReturnsToTheMainWindow) {
+    run({"127.0.0.1"});
+    see("sound effects!", "Warning");
+    desktop.type("\r");
+    see("Name        :");
+    desktop.type("Marigold");
+    see("Marigold");
 }
 
 } // namespace

@@ -13,8 +13,9 @@
 namespace {
 
 // Auto-repeat is off (-r): on a busy machine a key could be down for long enough.
-const std::vector<std::string> server_command{
-    "sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1366x768x24 -nolisten tcp -noreset -r 2>/dev/null"};
+std::vector<std::string> server_command(const std::string& screen_options) {
+    return {"sh", "-c", "exec Xvfb -displayfd 1 " + screen_options + " -nolisten tcp -noreset -r 2>/dev/null"};
+}
 
 std::string title_of(Display* display, Window window) {
     XTextProperty name;
@@ -31,7 +32,10 @@ bool is_shown(Display* display, Window window) {
 
 } // namespace
 
-VirtualDesktop::VirtualDesktop(const std::filesystem::path& log) : server(server_command, log) {
+VirtualDesktop::VirtualDesktop(const std::filesystem::path& log, const std::string& screen_options)
+    : server(server_command(screen_options), log) {
+    for (const char* name : {"SDL_VIDEODRIVER", "WAYLAND_DISPLAY", "XMODIFIERS"}) unsetenv(name);
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", true);
     setenv("DISPLAY", (":" + server.first_line()).c_str(), true);
     display = XOpenDisplay(nullptr);
     if (!display) throw std::runtime_error("cannot reach Xvfb");
@@ -103,10 +107,13 @@ void VirtualDesktop::minimise(std::string_view title) { XUnmapWindow(display, mi
 
 void VirtualDesktop::restore() const { XMapWindow(display, minimised); }
 
+void VirtualDesktop::set_key(Id symbol, bool down) const {
+    XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), down, CurrentTime);
+}
+
 void VirtualDesktop::strike(const std::vector<Id>& symbols) const {
-    for (Id symbol : symbols) XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), true, CurrentTime);
-    for (Id symbol : symbols | std::views::reverse)
-        XTestFakeKeyEvent(display, XKeysymToKeycode(display, symbol), false, CurrentTime);
+    for (Id symbol : symbols) set_key(symbol, true);
+    for (Id symbol : symbols | std::views::reverse) set_key(symbol, false);
 }
 
 void VirtualDesktop::press(std::vector<const char*> names) const {

@@ -17,8 +17,11 @@ struct Area {
 /// Windows are named by how their titles begin; whatever needs one waits until it is shown.
 class VirtualDesktop {
 public:
+    using Id = unsigned long;
+
     /// Sets DISPLAY for the programs that are started afterwards.
-    explicit VirtualDesktop(const std::filesystem::path& log);
+    explicit VirtualDesktop(const std::filesystem::path& log,
+                            const std::string& screen_options = "-screen 0 1366x768x24");
     ~VirtualDesktop();
 
     bool shows(std::string_view title) const { return find(title) != 0; }
@@ -38,9 +41,10 @@ public:
     void press(std::vector<const char*> names) const;
     void type(std::string_view text) const;
 
-private:
-    using Id = unsigned long;
+    /// Half of a key stroke. A printable character is its own symbol.
+    void set_key(Id symbol, bool down) const;
 
+private:
     Id find(std::string_view title) const;
     Id window(std::string_view title) const;
     void strike(const std::vector<Id>& symbols) const;
