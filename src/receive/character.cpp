@@ -59,7 +59,7 @@ int Receive_char_info() {
     p_ptr->window |= PW_CHARACTER;
     load_character_files_once();
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_basic();
     return 1;
 }
@@ -100,7 +100,7 @@ int Receive_title() {
     p_ptr->ghost = title == "Ghost" || title == "\377rGhost (dead)";
     p_ptr->total_winner = contains(title, "**") || contains(title, "\377v");
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_title(title);
     return 1;
 }
@@ -122,7 +122,7 @@ int Receive_depth() {
     c_p_ptr->location_name = cut(place.name, MAX_LOCATION_NAME);
     p_ptr->window |= PW_CHARACTER;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_depth(place);
     prt_AFK(p_ptr->afk);
     return 1;
@@ -151,7 +151,7 @@ int Receive_chardump() {
     const std::string stem = safe_file_name(cname + occasion) + "_" + time_stamp();
     window_stuff();
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     silent_dump = true;
     xhtml_screenshot(stem + "_screenshot");
     file_character(cut(stem + ".txt", MAX_DUMP_NAME));

@@ -64,7 +64,7 @@ int Receive_special_line() {
         return 1;
     }
 
-    KeptCursor cursor;
+    const KeptCursor cursor;
     if (std::exchange(max_line, total) != total && listing_is_open()) display_listing_footer();
     if (line == full_page() - 1) special_page_size = full_page();
     keep_last_page_full();

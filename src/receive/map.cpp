@@ -69,7 +69,7 @@ int Receive_line_info() {
 
     // A row of the level map belongs on the screen that is showing, which is the map viewer's.
     const bool in_main_view = code == PKT_LINE_INFO;
-    BeneathMenu beneath(in_main_view);
+    const BeneathMenu beneath(in_main_view);
     for (int x = 0; x < std::ssize(row); ++x) {
         if (!row[x].ch) continue;
         Term_draw(x, y, row[x].attr, row[x].ch);
@@ -85,7 +85,7 @@ int Receive_char() {
     const Cell cell{attr, static_cast<char>(symbol & ~PLAYER_BIT)};
     remember_cell(x, y, cell);
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     if ((symbol & PLAYER_BIT) && c_cfg.hilite_player) {
         Term_set_cursor(true);
         Term_gotoxy(x, y);

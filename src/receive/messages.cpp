@@ -22,6 +22,10 @@ constexpr size_t NOWHERE = std::string_view::npos;
 /// The two colour escapes must still fit into a message's 255 bytes.
 constexpr size_t MAX_HIGHLIGHTED_MESSAGE = 251;
 
+// How far into a chat line its speaker's tag may begin; a bracket further on is part of some other text.
+constexpr size_t LATEST_TAG = 16;
+constexpr size_t LATEST_RELAYED_TAG = 7;
+
 bool is_forbidden(uint8_t byte) { return byte < ' ' || (byte >= 0x80 && byte < static_cast<uint8_t>(MARK_ALL)); }
 
 struct Mention {
@@ -43,9 +47,11 @@ Mention first_own_name(std::string_view message) {
 /// The '[' that opens the speaker's tag of a chat line.
 size_t speaker_tag(std::string_view message) {
     const size_t bracket = message.find('[');
-    const size_t limit = contains(skip(message, 8), "(IRC)") ? 7 : 16;
-    const bool in_green = bracket <= limit && bracket > 0 && message[bracket - 1] == 'g';
-    return bracket > limit || in_green ? NOWHERE : bracket;
+    const bool relayed = contains(skip(message, LATEST_RELAYED_TAG + 1), "(IRC)");
+    if (bracket > (relayed ? LATEST_RELAYED_TAG : LATEST_TAG)) return NOWHERE;
+
+    const bool in_green = bracket > 0 && message[bracket - 1] == 'g';
+    return in_green ? NOWHERE : bracket;
 }
 
 /// Where a chat line names the player, unless that is as its speaker.
@@ -89,7 +95,7 @@ int Receive_message() {
     point_out_mention(message);
 
     // The store screen has a top line of its own for what the shopkeeper says.
-    BeneathMenu beneath(!shopping || perusing);
+    const BeneathMenu beneath(!shopping || perusing);
     c_msg_print(message);
     return 1;
 }

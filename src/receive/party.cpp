@@ -23,7 +23,7 @@ std::string_view hall_position(int code) {
     return has_index(words, code) ? words[code] : unknown;
 }
 
-int receive_membership(Membership& group) {
+int receive_membership(Membership& group, void (*draw)()) {
     uint8_t code;
     std::string name, members, owner;
     if (int status = Packet_scanf(rbuf, "%c%s%s%s", code, name, members, owner); status <= 0) return status;
@@ -32,17 +32,17 @@ int receive_membership(Membership& group) {
 
     // The guild options open from the party menu and cover it.
     if (party_mode && !guildcfg_mode) {
-        KeptCursor cursor;
-        display_party_status();
+        const KeptCursor cursor;
+        draw();
     }
     return 1;
 }
 
 } // namespace
 
-int Receive_party() { return receive_membership(party_info); }
+int Receive_party() { return receive_membership(party_info, display_party_status); }
 
-int Receive_guild() { return receive_membership(guild_info); }
+int Receive_guild() { return receive_membership(guild_info, display_guild_status); }
 
 int Receive_guild_config() {
     uint8_t code;
@@ -63,7 +63,7 @@ int Receive_guild_config() {
     guildhall_pos = hall_position(position);
 
     if (guildcfg_mode) {
-        KeptCursor cursor;
+        const KeptCursor cursor;
         display_guild_config();
     }
     return 1;

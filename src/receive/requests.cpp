@@ -57,7 +57,7 @@ int hold_back(std::string_view fmt, const Fields&... fields) {
 /// Runs `answer`, which asks the player and sends the result, and then turns to the requests that came meanwhile.
 int answer_in_turn(auto answer) {
     const int status = [&] {
-        ScopedValue busy(answering_server, true);
+        const ScopedValue busy(answering_server, true);
         return answer();
     }();
     Flush_queue();
@@ -68,8 +68,8 @@ int answer_in_turn(auto answer) {
 /// when it comes, so one that an outer question has not noticed yet waits for it, and none outlives its question.
 int answer_question(auto answer) {
     return answer_in_turn([answer] {
-        ScopedValue pending(request_pending, true);
-        ScopedValue withdrawn(request_abort, false);
+        const ScopedValue pending(request_pending, true);
+        const ScopedValue withdrawn(request_abort, false);
         answer();
         return 1;
     });

@@ -27,7 +27,7 @@ int show_packet(std::string_view fmt, void (*draw)(Parameters...)) {
     const int status = std::apply([&](auto&... field) { return Packet_scanf(rbuf, fmt, code, field...); }, fields);
     if (status <= 0) return status;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     std::apply(draw, fields);
     return 1;
 }
@@ -66,7 +66,7 @@ int Receive_encumberment() {
         if (i != ROGUE_ARMOUR || server_has(feature::rogue_encumbrance)) packet.read("%c", encumbrance[i]);
     if (!packet.ok()) return packet.status();
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_encumberment(encumbrance);
     return 1;
 }

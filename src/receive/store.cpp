@@ -113,8 +113,10 @@ int Receive_store_special_char() {
 int Receive_store_special_clr() {
     uint8_t code, first, last;
     if (int status = Packet_scanf(rbuf, "%c%c%c", code, first, last); status <= 0) return status;
+    if (!shopping) return 1;
 
-    for (int row = first; row <= last; ++row) put_on_page(TERM_WHITE, std::string(PAGE_WIDTH, ' '), row, 0);
+    for (int row = first; row <= last; ++row) put_str(std::string(PAGE_WIDTH, ' '), row, 0);
+    hide_cursor();
     return 1;
 }
 

@@ -51,7 +51,7 @@ int receive_reserve(int16_t& stored_max, int16_t& stored_current, void (*draw)(i
     stored_current = current;
     p_ptr->window |= PW_CHARACTER;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     draw(max, current);
     return 1;
 }
@@ -76,7 +76,7 @@ int receive_figures(const std::array<int16_t player_type::*, N>& fields) {
 int Receive_hp() {
     if (int status = receive_reserve(p_ptr->mhp, p_ptr->chp, prt_hp); status <= 0) return status;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     if (c_cfg.alert_hitpoint && is_low(p_ptr->mhp, p_ptr->chp)) warn("*** LOW HITPOINT WARNING! ***");
     return 1;
 }
@@ -99,7 +99,7 @@ int Receive_sanity() {
     c_p_ptr->sanity_attr = attr;
     p_ptr->window |= PW_CHARACTER;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_sane(attr, c_p_ptr->sanity);
     if (c_cfg.alert_hitpoint && attr == TERM_MULTI) warn("*** LOW SANITY WARNING! ***");
     return 1;
@@ -118,7 +118,7 @@ int Receive_stat() {
     p_ptr->stat_max[stat] = max;
     p_ptr->window |= PW_CHARACTER;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_stat(stat, top, use, max);
     return 1;
 }
@@ -132,7 +132,7 @@ int Receive_ac() {
     p_ptr->dis_to_a = bonus;
     p_ptr->window |= PW_CHARACTER;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_ac(base + bonus);
     return 1;
 }
@@ -151,7 +151,7 @@ int Receive_gold() {
     p_ptr->window |= PW_CHARACTER;
 
     if (shopping) c_store_prt_gold();
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_gold(gold);
     return 1;
 }

@@ -17,6 +17,11 @@ constexpr int LEFT_COLUMN = 1;
 constexpr int MIDDLE_COLUMN = 28;
 constexpr int RIGHT_COLUMN = 52;
 constexpr int HISTORY_COLUMN = 10;
+constexpr int MEASURES_COLUMN = 32;
+constexpr int RATES_COLUMN = 55;
+constexpr int SLASH_COLUMN = 71; // between what is left of a reserve and its maximum
+
+constexpr int ENTRY_LABEL_WIDTH = 14;
 
 /// The first row of the abilities, or of the history.
 constexpr int ROW_LOWER_BLOCK = 15;
@@ -38,15 +43,9 @@ constexpr ModeName mode_names[]{
 
 /// By tenths of an ability's step.
 constexpr Grade rating_scale[]{
-    {0, TERM_RED, "Bad"},
-    {2, TERM_RED, "Poor"},
-    {3, TERM_YELLOW, "Fair"},
-    {5, TERM_YELLOW, "Good"},
-    {6, TERM_YELLOW, "Very Good"},
-    {7, TERM_L_GREEN, "Excellent"},
-    {9, TERM_L_GREEN, "Superb"},
-    {14, TERM_L_GREEN, "Heroic"},
-    {18, TERM_L_GREEN, "Legendary"},
+    {0, TERM_RED, "Bad"},        {2, TERM_RED, "Poor"},         {3, TERM_YELLOW, "Fair"},
+    {5, TERM_YELLOW, "Good"},    {6, TERM_YELLOW, "Very Good"}, {7, TERM_L_GREEN, "Excellent"},
+    {9, TERM_L_GREEN, "Superb"}, {14, TERM_L_GREEN, "Heroic"},  {18, TERM_L_GREEN, "Legendary"},
 };
 
 struct ColouredWord {
@@ -67,7 +66,7 @@ ColouredWord likert(int value, int step, int ceiling) {
 
 void put_entry(std::string_view label, std::string_view value, int row, int col, uint8_t attr = TERM_L_BLUE) {
     put_str(label, row, col);
-    c_put_str(attr, value, row, col + 14);
+    c_put_str(attr, value, row, col + ENTRY_LABEL_WIDTH);
 }
 
 std::string_view mode_name() {
@@ -83,10 +82,10 @@ void display_identity() {
     if (character.trait) put_entry("Trait       :", title_of(trait_info, character.trait), 6, LEFT_COLUMN);
     put_entry("Mode        :", mode_name(), 7, LEFT_COLUMN);
 
-    prt_num("Age          ", p_ptr->age, 1, 32, TERM_L_BLUE);
-    prt_num("Height       ", p_ptr->ht, 2, 32, TERM_L_BLUE);
-    prt_num("Weight       ", p_ptr->wt, 3, 32, TERM_L_BLUE);
-    prt_num("Social Class ", p_ptr->sc, 4, 32, TERM_L_BLUE);
+    prt_num("Age          ", p_ptr->age, 1, MEASURES_COLUMN, TERM_L_BLUE);
+    prt_num("Height       ", p_ptr->ht, 2, MEASURES_COLUMN, TERM_L_BLUE);
+    prt_num("Weight       ", p_ptr->wt, 3, MEASURES_COLUMN, TERM_L_BLUE);
+    prt_num("Social Class ", p_ptr->sc, 4, MEASURES_COLUMN, TERM_L_BLUE);
 }
 
 void display_stat(int stat) {
@@ -117,9 +116,9 @@ void display_progress() {
 
 void display_reserve(std::string_view label, int max, int cur, int row) {
     put_str(label, row, RIGHT_COLUMN);
-    if (max == NO_RESERVE) return c_put_str(TERM_L_GREEN, "-", row, 71);
-    c_put_str(reserve_colour(max, cur), format("%6d", cur), row, 65);
-    c_put_str(TERM_L_GREEN, format("/%4d", max), row, 71);
+    if (max == NO_RESERVE) return c_put_str(TERM_L_GREEN, "-", row, SLASH_COLUMN);
+    c_put_str(reserve_colour(max, cur), format("%6d", cur), row, SLASH_COLUMN - 6);
+    c_put_str(TERM_L_GREEN, format("/%4d", max), row, SLASH_COLUMN);
 }
 
 ColouredWord life_status() {
@@ -161,10 +160,12 @@ void display_abilities() {
         const int col = i < per_column ? LEFT_COLUMN : MIDDLE_COLUMN;
         put_entry(label, rating.word, ROW_LOWER_BLOCK + i++ % per_column, col, rating.attr);
     }
+}
 
-    put_entry("Blows/Round:", format("%d", p_ptr->num_blow), ROW_LOWER_BLOCK, 55);
-    put_entry("Shots/Round:", format("%d", p_ptr->num_fire), ROW_LOWER_BLOCK + 1, 55);
-    put_entry("Infra-Vision:", format("%d feet", p_ptr->see_infra * 10), ROW_LOWER_BLOCK + 3, 55);
+void display_rates() {
+    put_entry("Blows/Round:", format("%d", p_ptr->num_blow), ROW_LOWER_BLOCK, RATES_COLUMN);
+    put_entry("Shots/Round:", format("%d", p_ptr->num_fire), ROW_LOWER_BLOCK + 1, RATES_COLUMN);
+    put_entry("Infra-Vision:", format("%d feet", p_ptr->see_infra * 10), ROW_LOWER_BLOCK + 3, RATES_COLUMN);
 }
 
 void display_history() {
@@ -192,6 +193,7 @@ void display_player(SheetPage page) {
     display_condition();
     if (page == SHEET_ABILITIES) {
         display_abilities();
+        display_rates();
         display_location(LEFT_COLUMN);
     } else {
         display_history();

@@ -21,7 +21,7 @@ void resize_map(int rows, bool playing) {
     set_map_height(rows);
     if (!playing) return;
 
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     Term_clear();
     Send_screen_dimensions(); // the server answers by drawing everything again
 }
@@ -33,7 +33,7 @@ void end_weather() {
 }
 
 void hide_player_cursor() {
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     Term_set_cursor(false);
 }
 

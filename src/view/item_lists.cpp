@@ -17,6 +17,8 @@ constexpr int NAME_INDENT = 3;
 constexpr int WEIGHT_COLUMN = 71;
 constexpr int LAST_COLUMN = 79;
 constexpr size_t OVERLAY_NAME_LENGTH = 67;
+constexpr int OVERLAY_MARGIN = 2; // blank columns between the map and the list
+constexpr int LABEL_AND_WEIGHT_WIDTH = 14;
 
 /// The slot after the last one of the pack that holds something.
 int pack_end() {
@@ -65,12 +67,12 @@ std::string overlay_name(int slot) { return cut(inventory_name[slot], OVERLAY_NA
 /// Far enough left for the longest name, with its label and its weight.
 int overlay_column(const std::vector<int>& slots) {
     int col = command_gap;
-    for (int slot : slots) col = std::min<int>(col, LAST_COLUMN - 14 - std::ssize(overlay_name(slot)));
-    return col < 3 ? 0 : col;
+    for (int slot : slots)
+        col = std::min<int>(col, LAST_COLUMN - LABEL_AND_WEIGHT_WIDTH - std::ssize(overlay_name(slot)));
+    return col <= OVERLAY_MARGIN ? 0 : col;
 }
 
-/// Leaves a margin of two columns between the map and the list.
-void clear_overlay_row(int row) { prt("", row, std::max(command_gap - 2, 0)); }
+void clear_overlay_row(int row) { prt("", row, std::max(command_gap - OVERLAY_MARGIN, 0)); }
 
 /// Gives true when it has shown the total weight.
 bool show_overlay(const std::vector<int>& slots) {

@@ -95,7 +95,7 @@ void draw_commands() {
 }
 
 void draw_lag_bar(int marks, uint8_t attr) {
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     prt_gauge(ROW_LAG_BAR, TERM_L_DARK, marks, attr, '+');
 }
 

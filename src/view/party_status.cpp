@@ -22,7 +22,13 @@ void replace_row(uint8_t attr, std::string_view text, int row, int col) {
     c_put_str(attr, text, row, col);
 }
 
-bool can_join(const Membership& group) { return group.name.empty() && server_has(feature::open_parties); }
+void put_party_entry(bool can_join) {
+    put_str(format("(\377G3\377w) %s", can_join ? "Add yourself to party" : "Add a player to party"), 4, INDENT);
+}
+
+void put_guild_entry(bool can_join) {
+    put_str(format("(\377Ub\377w) %s", can_join ? "Add yourself to guild" : "Add a player to guild"), 9, INDENT);
+}
 
 void put_membership(const Membership& group, std::string_view without, int row) {
     if (group.name.empty()) return replace_row(TERM_SLATE, without, row, 0);
@@ -67,16 +73,19 @@ void put_adders() {
 
 } // namespace
 
-void display_party_status() {
-    put_str(format("(\377G3\377w) %s", can_join(party_info) ? "Add yourself to party" : "Add a player to party"), 4,
-            INDENT);
-    put_str(format("(\377Ub\377w) %s", can_join(guild_info) ? "Add yourself to guild" : "Add a player to guild"), 9,
-            INDENT);
+void display_guild_status() {
+    put_guild_entry(guild_info.name.empty());
+    put_membership(guild_info, "(You are not in a guild.)", 22);
+}
 
+void display_party_status() {
     if (server_has(feature::open_parties)) {
+        put_party_entry(party_info.name.empty());
         put_membership(party_info, "(You are not in a party.)", 21);
-        put_membership(guild_info, "(You are not in a guild.)", 22);
+        display_guild_status();
     } else {
+        put_party_entry(false);
+        put_guild_entry(false);
         replace_row(TERM_WHITE, party_info.name, 20, 0);
         replace_row(TERM_WHITE, party_info.members, 21, 0);
         replace_row(TERM_WHITE, party_info.owner, 22, 0);

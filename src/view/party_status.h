@@ -8,4 +8,7 @@ inline bool guildcfg_mode = false;
 /// The menu entries and status lines that depend on the player's party and guild.
 void display_party_status();
 
+/// The guild's share of them. Its line takes the place of the party's owner on an old server's menu.
+void display_guild_status();
+
 void display_guild_config();

@@ -41,8 +41,11 @@ constexpr int ROWS_PER_MEMBER = 4;
 
 constexpr int EXP_COLUMN = 3;
 constexpr int EXP_CELLS = 9;
+constexpr int HALVES_PER_LEVEL = 20;
 constexpr std::string_view NO_MORE_LEVELS = "*********";
 constexpr char SOLID_BLOCK = 127;
+
+constexpr int HIGHEST_BASE_STAT = 18 + 100;
 
 constexpr std::array<std::string_view, STAT_COUNT> stat_names{"STR: ", "INT: ", "WIS: ", "DEX: ", "CON: ", "CHR: "};
 constexpr std::array<std::string_view, STAT_COUNT> stat_names_reduced{
@@ -68,7 +71,7 @@ constexpr HindranceMark hindrance_marks[]{
 bool party_sidebar() { return client_mode == CLIENT_PARTY; }
 
 void prt_labelled(std::string_view label, int row, uint8_t attr, std::string_view value, int value_col) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     put_str(label, row, 0);
     c_put_str(attr, value, row, value_col);
 }
@@ -76,14 +79,14 @@ void prt_labelled(std::string_view label, int row, uint8_t attr, std::string_vie
 std::string reserve_text(int points) { return points == NO_RESERVE ? "   -" : format("%4d", points); }
 
 void prt_reserve(std::string_view label, int row, int max, int cur) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     put_str(label, row, 0);
     c_put_str(TERM_L_GREEN, reserve_text(max), row, 8);
     c_put_str(reserve_colour(max, cur), reserve_text(cur), row, 3);
 }
 
 void prt_party_reserve(std::string_view label, uint8_t attr, int row, int max, int cur) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     c_put_str(attr, format("%s %s ", label, reserve_text(max)), row, 0);
     c_put_str(reserve_colour(max, cur, attr), reserve_text(cur), row, 9);
 }
@@ -106,12 +109,13 @@ void prt_exp_bar() {
     if (!has_next_level() || exp_adv == exp_adv_prev) return c_put_str(whole_attr, NO_MORE_LEVELS, ROW_EXP, EXP_COLUMN);
 
     const int64_t gained = int64_t{p_ptr->exp} - exp_adv_prev;
-    const int64_t halves = std::clamp<int64_t>((gained * 20 + half_exp) / (int64_t{exp_adv} - exp_adv_prev), 0, 20);
+    const int64_t needed = int64_t{exp_adv} - exp_adv_prev;
+    const int64_t halves = std::clamp<int64_t>((gained * HALVES_PER_LEVEL + half_exp) / needed, 0, HALVES_PER_LEVEL);
     const int cells = std::min<int>(halves / 2, EXP_CELLS);
     const char mark = c_cfg.font_map_solid_walls ? SOLID_BLOCK : '#';
 
     // The last half has no cell of its own, so it tints the whole bar.
-    const bool last_half = halves == 2 * EXP_CELLS + 1;
+    const bool last_half = halves == HALVES_PER_LEVEL - 1;
     c_put_str(is_drained() ? TERM_UMBER : TERM_L_DARK, "---------", ROW_EXP, EXP_COLUMN);
     c_put_str(last_half ? half_attr : whole_attr, std::string(cells, mark), ROW_EXP, EXP_COLUMN);
     if (halves % 2 && !last_half) Term_draw(EXP_COLUMN + cells, ROW_EXP, half_attr, mark);
@@ -135,10 +139,10 @@ std::string cnv_stat(int value) {
 
 std::string_view stat_label(int stat, bool reduced) { return (reduced ? stat_names_reduced : stat_names)[stat]; }
 
-uint8_t stat_colour(int base) { return base > 117 ? TERM_L_UMBER : TERM_L_GREEN; }
+uint8_t stat_colour(int base) { return base >= HIGHEST_BASE_STAT ? TERM_L_UMBER : TERM_L_GREEN; }
 
 void prt_field(std::string_view info, int row, int col) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     put_str(std::string(MAP_LEFT, ' '), row, col);
     c_put_str(TERM_L_BLUE, info, row, col);
 }
@@ -151,8 +155,8 @@ void prt_basic() {
 void prt_title(std::string_view title) { prt_field(title, ROW_TITLE, 0); }
 
 void prt_level() {
-    BeneathMenu beneath;
-    KeptCursor cursor;
+    const BeneathMenu beneath;
+    const KeptCursor cursor;
     prt_level_row();
     put_str(is_drained() ? "Xp " : "XP ", ROW_EXP, 0);
     if (c_cfg.exp_bar) return prt_exp_bar();
@@ -189,7 +193,7 @@ void prt_sp(int max, int cur) {
 void prt_stamina(int max, int cur) { prt_reserve("ST:    /", ROW_STAMINA, max, cur); }
 
 void prt_extra_status(std::string_view status) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     if (recording_macro) return c_put_str(TERM_L_RED, "*RECORDING*", ROW_EXTRA_STATUS, 0);
     c_put_str(TERM_SLATE, status, ROW_EXTRA_STATUS, 0);
 }
@@ -197,7 +201,7 @@ void prt_extra_status(std::string_view status) {
 void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, int chp, int mhp, int csp, int msp) {
     if (!party_sidebar() || member < 0 || member >= Term->hgt / ROWS_PER_MEMBER) return;
 
-    KeptCursor cursor;
+    const KeptCursor cursor;
     const int row = ROW_PARTY_MEMBERS + member * ROWS_PER_MEMBER;
     if (name.empty() && lev == 0) {
         for (int y = row; y <= row + 2; ++y) Term_erase(0, y, MAP_LEFT);
@@ -209,14 +213,14 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
 }
 
 void prt_encumberment(const Encumbrance& encumbrance) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     put_str(std::string(MAP_LEFT - 1, ' '), ROW_ENCUMBRANCE, 0);
     for (const auto& [hindrance, col, mark, attr] : hindrance_marks)
         if (encumbrance[hindrance]) Term_draw(col, ROW_ENCUMBRANCE, attr, mark);
 }
 
 void prt_gauge(int row, uint8_t frame_attr, int count, uint8_t attr, char mark) {
-    KeptCursor cursor;
+    const KeptCursor cursor;
     c_put_str(frame_attr, "[----------]", row, 0);
     c_put_str(attr, std::string(std::clamp(count, 0, GAUGE_CELLS), mark), row, 1);
 }

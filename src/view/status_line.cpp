@@ -28,10 +28,10 @@ constexpr Field blows_field{61, 6};
 constexpr Field study_field{62, 5};
 
 constexpr Grade cut_scale[]{
-    {LOWEST, TERM_YELLOW, "Graze"}, {0, TERM_WHITE},
-    {1, TERM_YELLOW, "Graze"},      {11, TERM_YELLOW, "Light cut"},
-    {26, TERM_ORANGE, "Bad cut"},   {51, TERM_ORANGE, "Nasty cut"},
-    {101, TERM_RED, "Severe cut"},  {201, TERM_RED, "Deep gash"},
+    {LOWEST, TERM_YELLOW, "Graze"},     {0, TERM_WHITE},
+    {1, TERM_YELLOW, "Graze"},          {11, TERM_YELLOW, "Light cut"},
+    {26, TERM_ORANGE, "Bad cut"},       {51, TERM_ORANGE, "Nasty cut"},
+    {101, TERM_RED, "Severe cut"},      {201, TERM_RED, "Deep gash"},
     {1001, TERM_L_RED, "Mortal wound"},
 };
 
@@ -53,7 +53,7 @@ void show(Field field, uint8_t attr, std::string_view word) {
     std::string text(word);
     if (text.size() < field.width) text.resize(field.width, ' ');
 
-    KeptCursor cursor;
+    const KeptCursor cursor;
     c_put_str(attr, text, status_row() - field.above_status_line, field.col);
 }
 

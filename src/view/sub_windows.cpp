@@ -16,7 +16,7 @@ namespace {
 void fix_windows(uint32_t views, auto draw) {
     for (int i = 0; i < TERM_COUNT; ++i) {
         if (!cav_term[i] || !(window_flag[i] & views)) continue;
-        ActiveTerm active(cav_term[i]);
+        const ActiveTerm active(cav_term[i]);
         draw(window_flag[i]);
         Term_fresh();
     }

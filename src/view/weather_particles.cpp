@@ -34,7 +34,11 @@ struct Pace {
     }
 };
 
-Pace wind_pace, rain_pace, snow_pace, generation_pace, cloud_pace;
+Pace weather_wind_ticks;
+Pace weather_speed_rain_ticks;
+Pace weather_speed_snow_ticks;
+Pace weather_gen_ticks;
+Pace cloud_movement_ticks;
 
 // The clock as the animation and the clouds last saw it.
 int weather_ticks10 = 0;
@@ -56,7 +60,8 @@ void draw(const WeatherParticle& particle) {
     const auto place = place_in_view(particle);
     if (!place) return;
     if (particle.type == WEATHER_SNOW) draw_in_view(*place, TERM_WHITE, '*');
-    if (particle.type == WEATHER_RAIN) draw_in_view(*place, TERM_BLUE, !weather_wind ? '|' : blows_right() ? '\\' : '/');
+    if (particle.type == WEATHER_RAIN)
+        draw_in_view(*place, TERM_BLUE, !weather_wind ? '|' : blows_right() ? '\\' : '/');
 }
 
 void undraw(const WeatherParticle& particle) {
@@ -69,7 +74,7 @@ void undraw(const WeatherParticle& particle) {
 /// Runs one pass over the particles on the main screen, and shows the result.
 void paint(auto pass) {
     {
-        BeneathMenu beneath;
+        const BeneathMenu beneath;
         pass();
     }
     Term_fresh();
@@ -91,7 +96,9 @@ void drift(int& first_focus, int& second_focus, int& hundredths, int speed) {
 }
 
 void move_clouds() {
-    if (std::exchange(cloud_movement_lasttick, ticks) == ticks || !cloud_pace.fires(TICKS_PER_CLOUD_STEP)) return;
+    if (std::exchange(cloud_movement_lasttick, ticks) == ticks) return;
+    if (!cloud_movement_ticks.fires(TICKS_PER_CLOUD_STEP)) return;
+
     for (auto& cloud : clouds) {
         if (!cloud) continue;
         drift(cloud->x1, cloud->x2, cloud->xfrac, cloud->xm100);
@@ -128,7 +135,7 @@ void make_particles() {
     const int burst = weather_type / 10;
     weather_type %= 10;
 
-    const int passes = burst + generation_pace.fires(weather_gen_speed);
+    const int passes = burst + weather_gen_ticks.fires(weather_gen_speed);
     const int64_t count = int64_t{weather_intensity} * passes;
     if (passes <= 0 || std::ssize(weather_elements) + count > MAX_PARTICLES) return;
     for (int i = 0; i < count; ++i) try_new_particle();
@@ -142,9 +149,11 @@ struct Motion {
 };
 
 Motion next_motion() {
-    const bool gust = wind_pace.fires(weather_wind / 2 + weather_wind % 2);
+    const bool gust = weather_wind_ticks.fires(weather_wind / 2 + weather_wind % 2);
     const int sideways = blows_right() ? 1 : -1;
-    return {rain_pace.fires(weather_speed_rain), snow_pace.fires(weather_speed_snow), gust ? sideways : 0};
+    return {.rain_falls = weather_speed_rain_ticks.fires(weather_speed_rain),
+            .snow_falls = weather_speed_snow_ticks.fires(weather_speed_snow),
+            .sideways = gust ? sideways : 0};
 }
 
 void blow(WeatherParticle& particle, int sideways) {
@@ -190,7 +199,7 @@ void do_weather() {
     }
 
     const bool redraw_all = take_flag(WEATHER_REDRAW);
-    if (take_flag(WEATHER_RESTART)) wind_pace = rain_pace = snow_pace = {};
+    if (take_flag(WEATHER_RESTART)) weather_wind_ticks = weather_speed_rain_ticks = weather_speed_snow_ticks = {};
     if (redraw_all) {
         paint([] { std::ranges::for_each(weather_elements, draw); });
         if (!weather_elements.empty()) return;
@@ -205,7 +214,7 @@ void do_weather() {
 }
 
 void wipe_weather_particles() {
-    BeneathMenu beneath;
+    const BeneathMenu beneath;
     std::ranges::for_each(weather_elements, undraw);
     weather_elements.clear();
 }

@@ -13,10 +13,11 @@ namespace {
 
 constexpr int ROW_SECTOR = 21;
 
-Place here;
+/// As it was last drawn.
+Place depth;
 
 std::string depth_text() {
-    if (here.town) return here.name;
+    if (depth.town) return depth.name;
     const int level = p_ptr->wpos.wz;
     return c_cfg.depth_in_feet ? format("%dft", level * FEET_PER_LEVEL) : format("Lev %d", level);
 }
@@ -24,21 +25,21 @@ std::string depth_text() {
 } // namespace
 
 void prt_depth(const Place& place) {
-    here = place;
+    depth = place;
     prt_depth();
 }
 
 void prt_depth() {
-    KeptCursor cursor;
-    c_put_str(here.colour_sector, format("(%-2d,%-2d)", p_ptr->wpos.wx, p_ptr->wpos.wy), ROW_SECTOR, 0);
-    c_prt(here.colour, format("%7s", depth_text()), status_row(), 69);
-    if (here.name.starts_with('*')) c_put_str(TERM_L_BLUE, "*", status_row(), 77);
-    prt_no_teleport(here.colour_sector == TERM_L_DARK);
+    const KeptCursor cursor;
+    c_put_str(depth.colour_sector, format("(%-2d,%-2d)", p_ptr->wpos.wx, p_ptr->wpos.wy), ROW_SECTOR, 0);
+    c_prt(depth.colour, format("%7s", depth_text()), status_row(), 69);
+    if (depth.name.starts_with('*')) c_put_str(TERM_L_BLUE, "*", status_row(), 77);
+    prt_no_teleport(depth.colour_sector == TERM_L_DARK);
 }
 
 void prt_AFK(bool afk) {
     p_ptr->afk = afk;
-    KeptCursor cursor;
+    const KeptCursor cursor;
     c_put_str(TERM_ORANGE, afk ? "  AFK" : "     ", ROW_SECTOR, 7);
 }
 

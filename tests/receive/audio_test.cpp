@@ -1,5 +1,7 @@
 #include "audio/hooks.h"
 #include "audio/mixer_settings.h"
+#include "audio/sound.h"
+#include "audio/volumes.h"
 #include "core/format.h"
 #include "model/options.h"
 #include "receive/receiving.h"
@@ -39,7 +41,6 @@ TEST_F(Receiving, PlaysWhatTheServerAsksForOrItsAlternative) {
         {{4, 5, 8}, packet(PKT_MUSIC, 4, 5), "music 4;music 5;"},
         {{4, 5, 6}, packet(PKT_MUSIC, 4), "music 4;music -1;"},
         {{4, 5, 8}, packet(PKT_SFX_AMBIENT, i32{3}), "ambient 3;"},
-        {{4, 5, 8}, packet(PKT_SFX_VOLUME, 50, 60), ""},
         {{4, 5, 8}, weather(-1), "weather -2;"},
         {{4, 5, 8}, weather(10000), "weather -1;"},
         {{4, 5, 8}, weather(1), ""},
@@ -49,6 +50,26 @@ TEST_F(Receiving, PlaysWhatTheServerAsksForOrItsAlternative) {
         trickle(raw{bytes});
         EXPECT_EQ(std::exchange(asked, ""), requests);
     }
+}
+
+TEST_F(Receiving, TheAmbientAndWeatherVolumesGlideToTheirGoalsEvenWithSoundOff) {
+    const auto glide = [](int steps) {
+        while (steps--) step_grid_volumes();
+    };
+    use_sound = false;
+    trickle(PKT_SFX_VOLUME, 50, 10);
+
+    // The weather falls by three percent a step, the ambient sound by one.
+    glide(30);
+    EXPECT_EQ(sound_level(Voice::weather), 12);
+    EXPECT_GT(sound_level(Voice::ambient), 64);
+    glide(20);
+    EXPECT_EQ(sound_level(Voice::ambient), 64);
+
+    server.send(PKT_SFX_VOLUME, 52, 10);
+    glide(2);
+    EXPECT_EQ(sound_level(Voice::ambient), 66);
+    EXPECT_EQ(sound_level(Voice::weather), 12);
 }
 
 TEST_F(Receiving, OnlyAWarningBeepsWhenPagingIsOff) {

@@ -18,12 +18,17 @@ TEST_F(Receiving, ThePartyMenuFollowsThePacketsWithoutMovingTheCursor) {
     server_version = {4, 4, 7};
     server.send(PKT_PARTY, "Dogs", "2", "you");
     EXPECT_THAT(screen(), HasSubstr("\nDogs\n2\nyou\n"));
+
+    server.send(PKT_GUILD, "", "", "");
+    EXPECT_EQ(row(9), "     (b) Add yourself to guild");
+    EXPECT_EQ(row(22), "(You are not in a guild.)");
 }
 
 TEST_F(Receiving, TheGuildOptionsFollowThePackets) {
     server.send(PKT_GUILD, "Owls", "3", "Ann");
     type("Pe");
-    trickle(PKT_GUILD_CONFIG, i32{1}, i32{0x08}, i32{20}, i32{6}, i32{30}, i32{31}, i32{8}, "A", "B", "C", "D", "E", "F");
+    trickle(PKT_GUILD_CONFIG, i32{1}, i32{0x08}, i32{20}, i32{6}, i32{30}, i32{31}, i32{8}, "A", "B", "C", "D", "E",
+            "F");
     server.send(PKT_GUILD, "Owls", "4", "Ann");
     EXPECT_THAT(screen(), HasSubstr(R"(
      The guild hall is located in the north-eastern area of (30,31).

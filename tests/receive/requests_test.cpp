@@ -2,6 +2,7 @@
 #include "console/key_wait.h"
 #include "model/items.h"
 #include "receive/receiving.h"
+#include "script/host.h"
 #include "term/saved_screens.h"
 
 TEST_F(Receiving, AnItemRequestOffersWhatItsTesterAllows) {
@@ -18,6 +19,32 @@ TEST_F(Receiving, AnItemRequestOffersWhatItsTesterAllows) {
     trickle(PKT_ITEM);
     type("\ea");
     EXPECT_EQ(server.received(), packet(PKT_ITEM, i16{0}, PKT_ITEM, i16{0}));
+}
+
+TEST_F(Receiving, ASpellRequestAsksForTheBookOnlyWhenItNamesNone) {
+    init_lua();
+    exec_lua(R"(
+function book_spells_num2(slot, sval) return 2 end
+function spell_x2(slot, sval, pval, position) return 10 * slot + position end
+function print_book2(player, slot, sval, pval) return 3 end
+function is_ok_spell(player, spell) return 1 end
+)");
+    give(1, TV_SCHOOL_BOOK, "a Primer");
+    give(2, TV_SCHOOL_BOOK, "a Treatise");
+
+    trickle(PKT_SPELL, i32{1});
+    EXPECT_THAT(row(0), EndsWith("Choose which spell?"));
+    type("b");
+    EXPECT_EQ(server.received(), packet(PKT_SPELL, i16{1}, i16{11}));
+
+    keys("C");
+    server.send(PKT_SPELL, i32{-1});
+    type("\eca");
+    EXPECT_EQ(server.received(), packet(PKT_SPELL, i16{2}, i16{20}));
+
+    server.send(PKT_SPELL, i32{1});
+    type("\e");
+    EXPECT_THAT(server.received(), IsEmpty());
 }
 
 TEST_F(Receiving, HeldBackRequestsAreAnsweredInTheirOrder) {

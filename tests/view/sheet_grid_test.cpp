@@ -5,6 +5,40 @@
 
 using SheetGrid = Rig;
 
+TEST_F(SheetGrid, EachFlagAloneMarksItsOwnRow) {
+    // By byte of the flags, the lowest bit first.
+    constexpr std::string_view marks[13][8]{
+        {"Fire:-", "Fire:+", "Fire:*", "Cold:-", "Cold:+", "Cold:*", "Elec:-", "Elec:+"},
+        {"Elec:*", "Acid:-", "Acid:+", "Acid:*", "Pois:-", "Pois:+", "Pois:*", "Lite:-"},
+        {"Lite:+", "Dark:+", "Conf:+", "Plas:+", "Soun:+", "Shrd:+", "Watr:+", "Watr:*"},
+        {"Nexu:+", "Neth:+", "Neth:*", "Conf:+Chao:+", "Dise:+", "Time:+", "Mana:+", "Psi :+"},
+        {"Fear:+", "Para:+", "Blnd:+", "Tele:-", "Tele:+", "Tele:*", "FFal:+", "Food:+"},
+        {"Food:*", "HLif:+", "RgHP:-", "RgHP:+", "RgMP:-", "RgMP:+", "SInv:+", "Wrai:+"},
+        {"Refl:+", "Invs:+", "Vamp:+", "ID  :+", "Levi:+", "Clmb:+", "AMSh:+", "Aggr:+"},
+        {"Spid:e", "Anim:e", "Anim:s", "Orcs:e", "Orcs:s", "Trol:e", "Trol:s", "Gian:e"},
+        {"Gian:s", "Drgn:e", "Drgn:s", "Drgn:k", "Demn:e", "Demn:s", "Demn:k", "Undd:e"},
+        {"Undd:s", "Undd:k", "Evil:e", "Evil:s", "Dgri:e", "Good:e", "Nonl:e", "Uniq:e"},
+        {"Fire:b", "Fire:a", "Cold:b", "Cold:a", "Elec:b", "Elec:a", "Acid:b", "Pois:b"},
+        {"Vorp:+", "STR :s", "INT :s", "WIS :s", "DEX :s", "CON :s", "CHR :s", ""},
+        {"", "", "", "Levi:~", "Levi:#", "", "Shrd:s", ""},
+    };
+    const auto marked_rows = [&] {
+        std::string text;
+        for (int y = 1; y <= 19; ++y)
+            for (int x : {0, 20, 40, 60})
+                if (row(y).at(x + 5) != '.') text += row(y).substr(x, 6);
+        return text;
+    };
+    for (int byte = 0; byte < 13; ++byte) {
+        for (int bit = 0; bit < 8; ++bit) {
+            csheet_boni[0] = {};
+            csheet_boni[0].cb[byte] = 1 << bit;
+            display_player(SHEET_GRID);
+            EXPECT_EQ(marked_rows(), marks[byte][bit]) << "byte " << byte << ", bit " << bit;
+        }
+    }
+}
+
 TEST_F(SheetGrid, FlagsMakeSymbolsAndColourTheirLabel) {
     using Flags = decltype(boni_col::cb);
     const auto flags = [](int byte, uint8_t bits, int other_byte = 0, uint8_t other_bits = 0) {
