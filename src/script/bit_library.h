@@ -3,4 +3,8 @@
 
 struct lua_State;
 
-void open_bit_library(lua_State* L);
+/// These check their arguments as the standard libraries do, and ignore any that are left over.
+void open_bitlib(lua_State* L);
+
+/// The util package's, which insist on their exact number of arguments. Four of them replace those above.
+void define_bound_bit_functions(lua_State* L);

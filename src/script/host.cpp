@@ -4,6 +4,7 @@
 #include "console/top_line.h"
 #include "core/text.h"
 #include "model/server.h"
+#include "script/bit_library.h"
 #include "script/dialect/chunks.h"
 #include "script/dialect/interpreter.h"
 #include "script/packages.h"
@@ -65,6 +66,7 @@ void init_lua() {
     if (interpreter) return;
     interpreter = new Interpreter({.alert = show_alert, .read_file = read_script});
     with_scripts([](lua_State* L) {
+        open_bitlib(L);
         tolua_util_open(L);
         tolua_player_open(L);
         tolua_spells_open(L);

@@ -52,6 +52,7 @@ void add_inventory_field() {
 
 void tolua_player_open(lua_State* L) {
     define_player_constants(L);
+    define_classes<worldpos, object_type, skill_player, version_type, player_type>(L);
     add_inventory_field();
     Stored<decltype(Players)>::push(L, Players);
     dialect::set_global(L, "Players_real");

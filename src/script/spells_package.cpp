@@ -6,6 +6,7 @@ using namespace binding;
 
 void tolua_spells_open(lua_State* L) {
     define_constants(L, {{"DEFAULT_RADIUS", 18}});
+    define_classes<spell_type, school_type>(L);
     dialect::define_functions(L, {BOUND(new_school),
                                   BOUND(new_spell),
                                   {"spell", bound<grab_spell_type>},

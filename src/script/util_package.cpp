@@ -61,7 +61,7 @@ void define_screen_functions(lua_State* L) {
 
 void tolua_util_open(lua_State* L) {
     open_run_time(L);
-    open_bit_library(L);
+    define_bound_bit_functions(L);
     define_constants(L, {{"TRUE", 1}, {"FALSE", 0}});
     define_colours(L);
     define_senders(L);

@@ -101,7 +101,8 @@ TEST_F(Bindings, WrongAssignmentsAndIndicesAreErrors) {
                    {"return player.savefile[129]", "array indexing out of range."},
                    {"return player.name.first", "invalid type in array indexing."},
                    {"gettagmethod(tag(player), 'gettable')(player.wpos, 'lev')", "invalid 'self'"},
-                   {"gettagmethod(tag(player), 'settable')(settag({}, tag(player)), 'lev', 1)", "invalid 'self'"}});
+                   {"player_type.lev = 1", "invalid 'self'"},
+                   {"return spell_type.name", "invalid 'self'"}});
 }
 
 TEST_F(Bindings, ItemsAreReadFromTheInventoryAndTheStore) {
@@ -115,8 +116,9 @@ TEST_F(Bindings, ItemsAreReadFromTheInventoryAndTheStore) {
 TEST_F(Bindings, AScriptFiltersTheItemPrompt) {
     give(0, 70, "a Scroll", 1, 0);
     give(1, 70, "another Scroll", 1, 1);
-    exec_lua("function filter(item) return 256 + item.sval end\n"
-             "function choose() lua_set_item_tester(0, 'filter') return format('%d %d', c_get_item(0, 'Which? ', 3)) end");
+    exec_lua(
+        "function filter(item) return 256 + item.sval end\n"
+        "function choose() lua_set_item_tester(0, 'filter') return format('%d %d', c_get_item(0, 'Which? ', 3)) end");
 
     auto& chosen = ask([] { return string_exec_lua("return choose()"); });
     type("ab");

@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "platform/processor_time.h"
 #include "script/dialect/interpreter.h"
 #include "support/rig.h"
 
@@ -127,19 +128,30 @@ TEST(Limits, NothingOutlastsTheTimeLimit) {
     }
 }
 
-TEST(Limits, WaitingForThePlayerTakesNoneOfTheTime) {
-    Bare bare(1s);
-    const auto run_after = [&](auto pause) {
+TEST(Limits, TheTimeLimitAlsoEndsATranslation) {
+    EXPECT_THAT(Bare(1ms).run(repeated("x = 1 ", 500000) + "?"), HasSubstr("ran for too long"));
+}
+
+TEST(Limits, OnlyTheScriptsOwnWorkTakesItsTime) {
+    Bare bare(50ms);
+    const auto survives = [&](auto pause) {
         return bare.interpreter.protect([&](lua_State* L) {
             pause();
             dialect::check_time(L);
         });
     };
-    EXPECT_TRUE(run_after([&] {
+    const auto be_suspended = [] { std::this_thread::sleep_for(100ms); };
+    const auto work = [] {
+        for (const auto end = processor_time() + 100ms; processor_time() < end;) {
+        }
+    };
+    const auto work_beneath_a_prompt = [&] {
         const dialect::Interpreter::Waiting waiting(bare.interpreter);
-        std::this_thread::sleep_for(1100ms);
-    }));
-    EXPECT_FALSE(run_after([] { std::this_thread::sleep_for(1100ms); }));
+        work();
+    };
+    EXPECT_TRUE(survives(be_suspended));
+    EXPECT_TRUE(survives(work_beneath_a_prompt));
+    EXPECT_FALSE(survives(work));
 }
 
 } // namespace

@@ -95,6 +95,11 @@ inline void define_constants(lua_State* L, std::initializer_list<Constant> const
     }
 }
 
+template <Record... Records>
+void define_classes(lua_State* L) {
+    (Stored<Records>::define(L), ...);
+}
+
 /// The global holds a stand-in whose "getglobal" and "setglobal" methods reach the variable.
 template <auto& variable>
 void define_variable(lua_State* L, std::string_view name) {

@@ -77,6 +77,12 @@ void* self(lua_State* L, const ObjectType& type) {
     return pointer;
 }
 
+void define_class(lua_State* L, const ObjectType& type) {
+    push_new_table(L);
+    set_tag(L, -1, tag_for(L, type));
+    set_global(L, type.name);
+}
+
 void push_own_field(lua_State* L) {
     push_own_fields(L);
     lua_pushvalue(L, 2);

@@ -21,6 +21,9 @@ void* to_object(lua_State* L, const ObjectType& type, int index);
 /// The same for the first argument of a tag method, where anything else is an error.
 void* self(lua_State* L, const ObjectType& type);
 
+/// A class is a global of its name. It has the tag of its objects but refers to no record, so its fields are errors.
+void define_class(lua_State* L, const ObjectType& type);
+
 /// Scripts may keep fields of their own in a record's object; these two serve (object, key[, value]).
 void push_own_field(lua_State* L);
 void set_own_field(lua_State* L);

@@ -17,7 +17,8 @@ template <class T>
 inline constexpr const char* record_name = nullptr;
 
 template <class T>
-concept Record = record_name<T> != nullptr;
+concept Record = record_name<T>
+!= nullptr;
 
 /// How a value of type T, kept in the program, is pushed, and how one is stored there. A value that does not fit is
 /// refused with the assignment error.
@@ -88,6 +89,7 @@ struct Stored<T> {
         return listed;
     }
 
+    static void define(lua_State* L) { define_class(L, type); }
     static T* to(lua_State* L, int index) { return static_cast<T*>(to_object(L, type, index)); }
     static void push(lua_State* L, T& record) { push_object(L, type, &record); }
     static void assign(lua_State* L, T& place, int value) {

@@ -17,7 +17,7 @@ struct Chunk {
 std::string translated(lua_State* L, const Chunk& chunk) {
     if (is_precompiled(chunk.source)) raise(L, "cannot run pre-compiled code");
     try {
-        return Translator::translate(chunk.source);
+        return Translator::translate(chunk.source, [L] { check_time(L); });
     } catch (const SyntaxError& error) {
         raise(L, error.complaint + ";\n  last token read: `" + error.last_token.substr(0, max_token_shown) +
                      "' at line " + std::to_string(error.line) + " in " + short_source(chunk.name));

@@ -3,6 +3,7 @@
 #include "script/dialect/globals.h"
 #include "script/dialect/names.h"
 #include "script/dialect/tags.h"
+#include "script/dialect/traversal.h"
 
 #include <algorithm>
 #include <utility>
@@ -16,7 +17,9 @@ constexpr int outermost_examined = 50;
 
 constexpr size_t max_short_source = 47;
 
-bool has_prefix(const char* name, std::string_view prefix) { return name && std::string_view(name).starts_with(prefix); }
+bool has_prefix(const char* name, std::string_view prefix) {
+    return name && std::string_view(name).starts_with(prefix);
+}
 
 int raw_depth(lua_State* thread) {
     lua_Debug unused;
@@ -33,7 +36,7 @@ std::optional<std::string> global_holding(lua_State* L, int function) {
     std::optional<std::string> name;
     push_globals(L);
     const int globals = lua_gettop(L);
-    for (lua_pushnil(L); !name && raw_next(L, globals); lua_pop(L, 1))
+    for (lua_pushnil(L); !name && next_entry(L, globals); lua_pop(L, 1))
         if (lua_rawequal(L, -1, function) && lua_type(L, -2) == LUA_TSTRING) name = lua_tostring(L, -2);
     lua_settop(L, globals - 1);
     return name;

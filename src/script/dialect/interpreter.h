@@ -16,7 +16,7 @@ namespace dialect {
 struct Surroundings {
     std::function<void(std::string_view text)> alert;
     std::function<std::optional<std::string>(std::string_view name)> read_file;
-    std::chrono::milliseconds time_limit{5000};
+    std::chrono::milliseconds time_limit{10000}; // of processor time, for one run
 };
 
 class Interpreter {

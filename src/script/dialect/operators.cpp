@@ -4,6 +4,7 @@
 #include "script/dialect/globals.h"
 #include "script/dialect/names.h"
 #include "script/dialect/numbers.h"
+#include "script/dialect/traversal.h"
 
 #include <cmath>
 
@@ -182,15 +183,20 @@ int advance_index(lua_State* L) {
 
 int traverse(lua_State* L) {
     if (!lua_istable(L, 1)) raise(L, "`for' table must be a table");
-    lua_pushcfunction(L, [](lua_State* L) { return raw_next(L, 1) ? 2 : 0; });
+    lua_pushcfunction(L, [](lua_State* L) { return next_entry(L, 1) ? 2 : 0; });
     lua_pushvalue(L, 1);
     return 2;
 }
 
 constexpr NamedFunction helpers[] = {
-    {helper::wrap, wrap},          {helper::power, power},       {helper::table, finish_table},
-    {helper::pack, pack},          {helper::method, bind_method}, {helper::first, first_index},
-    {helper::advance, advance_index}, {helper::traverse, traverse},
+    {helper::wrap, wrap},
+    {helper::power, power},
+    {helper::table, finish_table},
+    {helper::pack, pack},
+    {helper::method, bind_method},
+    {helper::first, first_index},
+    {helper::advance, advance_index},
+    {helper::traverse, traverse},
 };
 
 void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {

@@ -113,11 +113,11 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
         return check_time(L);
     }
 
-    const std::string_view text = until_nul(*to_text(L, replacement));
+    const std::string_view text = *to_text(L, replacement);
     for (size_t at = 0; at < text.size(); ++at) {
         const bool escaped = text[at] == '%' && at + 1 < text.size();
         const char c = escaped ? text[++at] : text[at];
-        escaped && is_digit(c) ? result.add(matcher.capture(c)) : result.add(c);
+        escaped&& is_digit(c) ? result.add(matcher.capture(c)) : result.add(c);
     }
     check_time(L);
 }

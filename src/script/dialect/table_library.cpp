@@ -4,6 +4,7 @@
 #include "script/dialect/libraries.h"
 #include "script/dialect/numbers.h"
 #include "script/dialect/tags.h"
+#include "script/dialect/traversal.h"
 
 #include <algorithm>
 
@@ -52,7 +53,7 @@ int rawset(lua_State* L) {
 int next(lua_State* L) {
     require_type(L, table, LUA_TTABLE);
     lua_settop(L, 2);
-    if (raw_next(L, table)) return 2;
+    if (next_entry(L, table)) return 2;
     lua_pushnil(L);
     return 1;
 }
@@ -70,7 +71,7 @@ bool visit(lua_State* L) {
 int foreach_pair(lua_State* L) {
     require_type(L, table, LUA_TTABLE);
     require_type(L, function, LUA_TFUNCTION);
-    for (lua_pushnil(L); raw_next(L, table); lua_pop(L, 2))
+    for (lua_pushnil(L); next_entry(L, table); lua_pop(L, 2))
         if (visit(L)) return 1;
     return 0;
 }
@@ -206,19 +207,23 @@ int sort(lua_State* L) {
     return 0;
 }
 
+int highest_key(lua_State* L, int contents) {
+    lua_Integer highest = 0;
+    for (lua_pushnil(L); lua_next(L, contents); lua_pop(L, 1))
+        if (lua_isinteger(L, -2)) highest = std::max(highest, lua_tointeger(L, -2));
+    return wrapped(highest);
+}
+
 } // namespace
 
 int32_t size_of_table(lua_State* L, int index) {
     lua_pushliteral(L, "n");
-    const bool is_stated = raw_get(L, index) == LUA_TNUMBER;
-    lua_Integer size = is_stated ? lua_tointeger(L, -1) : 0;
+    const auto stated = raw_get(L, index) == LUA_TNUMBER ? to_number(L, -1) : std::nullopt;
     lua_pop(L, 1);
-    if (is_stated) return wrapped(size);
+    if (stated) return *stated;
 
     check_time(L);
-    for (lua_pushnil(L); raw_next(L, index); lua_pop(L, 1))
-        if (lua_isinteger(L, -2)) size = std::max(size, lua_tointeger(L, -2));
-    return wrapped(size);
+    return on_contents(L, index, 0, highest_key);
 }
 
 void open_table_library(lua_State* L) {

@@ -34,24 +34,6 @@ Tag last_tag(lua_State* L) {
     return last;
 }
 
-// Applies one of Lua's raw operations, whose operands are on top of the stack, to the place that holds a table's
-// contents.
-template <class Operation>
-int on_contents(lua_State* L, int table, int operands, Operation operation) {
-    table = lua_absindex(L, table);
-    if (lua_rawgetp(L, table, &box_key) == LUA_TNIL) {
-        lua_pop(L, 1);
-        return operation(L, table);
-    }
-    lua_getiuservalue(L, -1, 1);
-    lua_remove(L, -2);
-    const int contents = lua_gettop(L) - operands;
-    lua_insert(L, contents);
-    const int result = operation(L, contents);
-    lua_remove(L, contents);
-    return result;
-}
-
 void clear_but_for_box(lua_State* L, int table) {
     for (lua_pushnil(L); lua_next(L, table);) {
         lua_pop(L, 1);
@@ -183,6 +165,21 @@ void push_new_table(lua_State* L) {
     give_metatable(L, -1, table_tag);
 }
 
+int on_contents(lua_State* L, int table, int operands, RawOperation operation) {
+    table = lua_absindex(L, table);
+    if (lua_rawgetp(L, table, &box_key) == LUA_TNIL) {
+        lua_pop(L, 1);
+        return operation(L, table);
+    }
+    lua_getiuservalue(L, -1, 1);
+    lua_remove(L, -2);
+    const int contents = lua_gettop(L) - operands;
+    lua_insert(L, contents);
+    const int result = operation(L, contents);
+    lua_remove(L, contents);
+    return result;
+}
+
 int raw_get(lua_State* L, int table) {
     if (lua_isnil(L, -1)) raise(L, "table index is nil");
     return on_contents(L, table, 1, lua_rawget);
@@ -194,8 +191,6 @@ void raw_set(lua_State* L, int table) {
         return 0;
     });
 }
-
-bool raw_next(lua_State* L, int table) { return on_contents(L, table, 1, lua_next); }
 
 int raw_get_item(lua_State* L, int table, int32_t position) {
     table = lua_absindex(L, table);

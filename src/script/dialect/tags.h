@@ -10,9 +10,24 @@ using Tag = int32_t;
 /// The tags of the basic types; new_tag counts on from there.
 enum : Tag { userdata_tag, nil_tag, number_tag, string_tag, table_tag, function_tag, first_new_tag };
 
-enum class Event { gettable, settable, index, getglobal, setglobal, add, sub, mul, div, pow, unm, lt, concat, function };
-inline constexpr const char* event_names[] = {"gettable", "settable", "index", "getglobal", "setglobal",
-                                              "add",      "sub",      "mul",   "div",       "pow",
+enum class Event {
+    gettable,
+    settable,
+    index,
+    getglobal,
+    setglobal,
+    add,
+    sub,
+    mul,
+    div,
+    pow,
+    unm,
+    lt,
+    concat,
+    function
+};
+inline constexpr const char* event_names[] = {"gettable", "settable", "index",  "getglobal", "setglobal",
+                                              "add",      "sub",      "mul",    "div",       "pow",
                                               "unm",      "lt",       "concat", "function"};
 inline const char* name_of(Event event) { return event_names[static_cast<int>(event)]; }
 
@@ -37,10 +52,14 @@ std::optional<Event> event_served_by(lua_State* L, int function);
 void push_metatable(lua_State* L, Tag tag);
 
 void push_new_table(lua_State* L);
-/// Like lua_rawget, lua_rawset and lua_next. Script tables must be reached through these: see set_tag.
+
+/// Applies an operation, whose operands are on top of the stack, to the Lua 5.4 table that holds a table's contents.
+using RawOperation = int (*)(lua_State* L, int contents);
+int on_contents(lua_State* L, int table, int operands, RawOperation operation);
+
+/// Like lua_rawget and lua_rawset. Script tables must be reached through these: see set_tag.
 int raw_get(lua_State* L, int table);
 void raw_set(lua_State* L, int table);
-bool raw_next(lua_State* L, int table);
 int raw_get_item(lua_State* L, int table, int32_t position);
 void raw_set_item(lua_State* L, int table, int32_t position);
 void raw_set_field(lua_State* L, int table, const char* name);

@@ -1,42 +1,36 @@
-// The stopwatch that ends a script which would otherwise run for ever.
+// The stopwatch that ends a script which would otherwise run for ever. It counts processor time, so that a machine
+// that is busy with other things, or suspended, does not cut an honest script short.
 #pragma once
 
-#include <algorithm>
 #include <chrono>
-#include <utility>
 
 namespace dialect {
 
 class TimeLimit {
 public:
-    using Clock = std::chrono::steady_clock;
+    using Duration = std::chrono::nanoseconds;
 
-    explicit TimeLimit(Clock::duration limit) : limit(limit), allowance(limit) {}
+    explicit TimeLimit(Duration limit) : limit(limit), allowance(limit) {}
 
     /// A runaway function may be asked for thousands of times in a row, so each overrun halves the next run's time.
-    void begin_run() {
-        allowance = overrun ? std::max(allowance / 2, limit / 1000) : limit;
-        used = {};
-        overrun = false;
-    }
+    void begin_run();
 
     /// Starts or stops the watch, and tells whether it was running.
-    bool set_running(bool now_running) {
-        const auto now = Clock::now();
-        if (running) used += now - started;
-        started = now;
-        return std::exchange(running, now_running);
-    }
+    bool set_running(bool now_running);
 
-    void charge(Clock::duration fee) { used += fee; }
+    void charge(Duration fee) { left -= fee; }
 
     /// Once found to be over, the time stays over until the next run.
-    bool check() { return overrun = overrun || (running && used + (Clock::now() - started) > allowance); }
+    bool check();
     bool is_over() const { return overrun; }
 
 private:
-    Clock::duration limit, allowance, used{};
-    Clock::time_point started;
+    using Clock = std::chrono::steady_clock;
+
+    void read_watch();
+
+    Duration limit, allowance, left{}, last_reading{};
+    Clock::time_point earliest_end;
     bool running = false;
     bool overrun = false;
 };

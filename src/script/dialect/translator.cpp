@@ -16,8 +16,8 @@ std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + 
 
 } // namespace
 
-std::string Translator::translate(std::string_view source) {
-    Translator translator(source);
+std::string Translator::translate(std::string_view source, std::function<void()> on_token) {
+    Translator translator(source, std::move(on_token));
     translator.check_limit(source.size(), max_source_bytes, "bytes in a chunk");
     translator.block();
     if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
@@ -29,6 +29,7 @@ Translator::Nested::Nested(Translator& translator) : depth(translator.depth) {
 }
 
 void Translator::advance() {
+    on_token();
     mark();
     token = following ? std::move(*following) : lexer.next();
     following.reset();

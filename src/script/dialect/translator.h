@@ -3,6 +3,7 @@
 
 #include "script/dialect/lexer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,8 @@ namespace dialect {
 
 class Translator {
 public:
-    /// Throws SyntaxError.
-    static std::string translate(std::string_view source);
+    /// Throws SyntaxError. `on_token` is called as the work goes on, and may throw to end it.
+    static std::string translate(std::string_view source, std::function<void()> on_token);
 
 private:
     /// Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
@@ -53,7 +54,8 @@ private:
         int& depth;
     };
 
-    explicit Translator(std::string_view source) : lexer(source), token(lexer.next()) {}
+    Translator(std::string_view source, std::function<void()> on_token)
+        : on_token(std::move(on_token)), lexer(source), token(lexer.next()) {}
 
     // translator.cpp: tokens in, text out, names
     void advance();
@@ -112,6 +114,7 @@ private:
     Fields constructor_part();
     void record_field();
 
+    std::function<void()> on_token;
     Lexer lexer;
     Token token;
     std::optional<Token> following;

@@ -4,6 +4,7 @@ print(gsub("abc", "", "."))
 print(gsub("abc", "^.", "%%"))
 print(gsub("ab", ".", function(...) return arg.n end))
 print(gsub("a\0b", "%z", "0"))
+print(gsub("a", "a", "x\0y") == "x\0y")
 print(strfind("abab", "(ab)%1$"))
 print(strfind("x-]y", "[]%-]+"))
 print(strfind("f(x)", "()x"))
@@ -20,5 +21,13 @@ t = {}
 for i = 1, 200 do t[i] = i * 7919 - i * 7919 / 201 * 201 end
 sort(t)
 print(t[1], t[100], t[200])
+
+-- A list is traversed in its order however it was filled, and may be emptied on the way.
+t = {[3] = 1, [1] = 1, [4] = 1, [0] = 1, [2] = 1, last = 1}
+local keys = {""}
+foreach(t, function(k) %keys[1] = %keys[1] .. k end)
+print(keys[1], next(t, 2))
+for k, v in t do keys[1] = keys[1] .. k; t[k] = nil end
+print(keys[1], next(t))
 
 print(string, table, math, os, io, debug, coroutine, pcall, load, pairs, setmetatable, require, _G, _ENV)
