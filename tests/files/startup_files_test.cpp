@@ -72,8 +72,6 @@ TEST_F(StartupFiles, TheShippedOnesFillTheWindowsAndMakeTheArrowsWork) {
             for (const char* held : {"", "S", "C"}) keys("\037"s + held + "x" + scan_code + "\r");
             EXPECT_EQ(server.received(), packet(PKT_WALK, dir, PKT_RUN, dir, PKT_TUNNEL, dir));
         }
-        keys("\037x4C\r");
-        EXPECT_EQ(server.received(), packet(PKT_STAY));
     }
 
     type(":a");

@@ -2,6 +2,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -69,6 +70,11 @@ void Link::flush() {
         rest.remove_prefix(sent);
     }
     outgoing_.clear();
+}
+
+bool Link::has_input() const {
+    pollfd watched{.fd = socket_, .events = POLLIN};
+    return consumed_ < incoming_.size() || poll(&watched, 1, 0) > 0;
 }
 
 uint8_t Link::read_byte() {

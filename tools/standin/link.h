@@ -48,7 +48,10 @@ public:
         if constexpr (sizeof...(fields) > 0) write(layout, fields...);
     }
     void write_raw(std::string_view bytes) { outgoing_ += bytes; }
+    void flush();
 
+    /// Whether a read would begin without waiting.
+    bool has_input() const;
     uint8_t read_byte();
     Fields read(std::string_view layout);
 
@@ -60,7 +63,6 @@ private:
     void put(char kind, std::string_view text);
     int read_number(char kind);
     std::string read_text(char kind);
-    void flush();
 
     int socket_;
     std::string outgoing_;
