@@ -17,7 +17,7 @@ struct Conversion {
     bool escape = false;
 };
 
-/// The C library renders the value, once we know that the spec fits its type.
+/// The C library renders the value, once we know that the conversion fits its type.
 template <class Value>
 std::string rendered(const std::string& spec, Value value) {
     char text[LONGEST_CONVERSION + 1];
