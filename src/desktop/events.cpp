@@ -69,12 +69,15 @@ void handle(const SDL_Event& event) {
     }
 }
 
+/// True when something has happened to a window.
 bool handle_one_batch() {
     SDL_PumpEvents();
-    bool any = false;
-    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0; any = true)
+    bool windows_changed = false;
+    for (SDL_Event event; SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;) {
         handle(event);
-    return any;
+        windows_changed |= event.type == SDL_WINDOWEVENT;
+    }
+    return windows_changed;
 }
 
 } // namespace
@@ -82,7 +85,7 @@ bool handle_one_batch() {
 void handle_events() {
     snap_when_still();
 
-    // Presenting reads from the connection, and a key read that way would not end the next wait. So look again.
+    // Repainting reads from the connection, and a key read that way would not end the next wait. So look again.
     while (handle_one_batch()) {
     }
 }

@@ -16,6 +16,7 @@ namespace {
 constexpr size_t MAX_FACE_NAME = 15;
 constexpr int GLYPH_COUNT = 256;
 constexpr int MAX_CELL_SIDE = 128;
+constexpr Pixel INK = ~Pixel{0};
 
 using Library = std::unique_ptr<FT_LibraryRec_, decltype(&FT_Done_FreeType)>;
 
@@ -50,11 +51,11 @@ std::optional<Face> best_face(const Library& library, const std::string& file, i
     return first;
 }
 
-void copy_glyph(const FT_Bitmap& bitmap, Size cell, int8_t* mask) {
+void copy_glyph(const FT_Bitmap& bitmap, Size cell, Pixel* mask) {
     int wid = std::min<int>(cell.wid, bitmap.width), hgt = std::min<int>(cell.hgt, bitmap.rows);
     for (int y = 0; y < hgt; y++)
         for (int x = 0; x < wid; x++)
-            if (bitmap.buffer[y * bitmap.pitch + x / 8] & (0x80 >> x % 8)) mask[y * cell.wid + x] = -1;
+            if (bitmap.buffer[y * bitmap.pitch + x / 8] & (0x80 >> x % 8)) mask[y * cell.wid + x] = INK;
 }
 
 std::optional<Font> decode(const std::string& file, Size cell) {
@@ -68,7 +69,7 @@ std::optional<Font> decode(const std::string& file, Size cell) {
     if (std::min(cell.wid, cell.hgt) < 1 || std::max(cell.wid, cell.hgt) > MAX_CELL_SIDE) return {};
 
     int area = cell.wid * cell.hgt;
-    Font font{file, cell, std::vector<int8_t>(GLYPH_COUNT * area)};
+    Font font{file, cell, std::vector<Pixel>(GLYPH_COUNT * area)};
     for (int code = 0; code < GLYPH_COUNT; code++)
         if (FT_Load_Char(face->glyphs, code, FT_LOAD_DEFAULT) == 0)
             copy_glyph(face->glyphs->glyph->bitmap, cell, &font.masks[code * area]);

@@ -1,6 +1,7 @@
 // Bitmap fonts, read from .FON files and decoded once however many windows use them.
 #pragma once
 
+#include "desktop/palette.h"
 #include "term/term.h"
 
 #include <cstdint>
@@ -16,11 +17,11 @@ inline std::string CAVRUND_DIR_XTRA_FONT;
 
 struct Font {
     /// A cell's pixels, row by row: all bits set for ink and none for paper, so that drawing needs no branch.
-    const int8_t* glyph(char ch) const { return &masks[static_cast<uint8_t>(ch) * cell.wid * cell.hgt]; }
+    const Pixel* glyph(char ch) const { return &masks[static_cast<uint8_t>(ch) * cell.wid * cell.hgt]; }
 
     std::string file;
     Size cell;
-    std::vector<int8_t> masks;
+    std::vector<Pixel> masks;
 };
 
 struct FontName {

@@ -12,7 +12,7 @@ int coordinate(int wanted) { return std::clamp(wanted, -32000, 32000); }
 bool rows_touch(const SDL_Rect& a, const SDL_Rect& b) { return a.y <= b.y + b.h && b.y <= a.y + a.h; }
 
 // The inner loop of all drawing. Groups of a fixed length let the compiler use vector instructions.
-void stamp_row(Pixel* __restrict out, const int8_t* __restrict mask, int wid, Pixel colour) {
+void stamp_row(Pixel* __restrict out, const Pixel* __restrict mask, int wid, Pixel colour) {
     constexpr int GROUP = 8;
     int x = 0;
     for (; x + GROUP <= wid; x += GROUP)
@@ -101,7 +101,7 @@ void Pane::draw_text(Position corner, const Font& font, Pixel colour, std::strin
     const int pitch = picture->pitch / sizeof(Pixel);
     Pixel* first = static_cast<Pixel*>(picture->pixels) + area.y * pitch + area.x;
     for (int i = 0, left = 0; left < area.w; i++, left += cell.wid) {
-        const int8_t* glyph = font.glyph(text[i]);
+        const Pixel* glyph = font.glyph(text[i]);
         int wid = std::min(cell.wid, area.w - left);
         for (int y = 0; y < area.h; y++) stamp_row(first + y * pitch + left, glyph + y * cell.wid, wid, colour);
     }
