@@ -4,8 +4,6 @@
 #include "core/format.h"
 #include "files/dump_file.h"
 
-#include <ranges>
-
 namespace {
 
 /// Colour escapes are written the way the player types them.
@@ -45,7 +43,7 @@ std::string dump_messages_aux(int lines, MessageSelection selection, bool ignore
     }
 
     std::string log;
-    for (const std::string& line : std::views::reverse(newest_first)) log += '\n' + line;
+    for (auto line = newest_first.rbegin(); line != newest_first.rend(); ++line) log += '\n' + *line;
     return log + "\n\n";
 }
 

@@ -59,7 +59,8 @@ Dispatched dispatch_one() {
 Dispatched dispatch_until(int64_t deadline) {
     const Dispatched first = dispatch_one();
     Dispatched latest = first;
-    while (latest == Dispatched::some && timeGetTime() < deadline) latest = dispatch_one();
+    while (!std::exchange(yield_to_key_wait, false) && latest == Dispatched::some && timeGetTime() < deadline)
+        latest = dispatch_one();
     return latest == Dispatched::failure ? latest : first;
 }
 
@@ -98,9 +99,11 @@ int Flush_queue() {
     }
 
     // The requests go in front: they came first, and what is buffered may end in half a packet.
-    rbuf.buf.insert(0, qbuf.unread());
-    Sockbuf_clear(qbuf);
-    Net_packet();
+    if (!qbuf.unread().empty()) {
+        rbuf.buf.insert(0, qbuf.unread());
+        Sockbuf_clear(qbuf);
+        Net_packet();
+    }
 
     if (std::exchange(request_redraw, false)) Send_redraw(0);
     return 1;

@@ -18,6 +18,10 @@ inline bool request_redraw = false;
 /// The player is answering a request, perhaps in several prompts. Later requests wait until the answer has been sent.
 inline bool answering_server = false;
 
+/// Set by a handler that ends the key wait in which it runs. The packets behind it are meant for whatever comes
+/// next, so they wait until it has ended, as they would had they arrived a moment later.
+inline bool yield_to_key_wait = false;
+
 /// How often the server has asked for a refresh during this turn of the main loop.
 inline int flush_count = 0;
 

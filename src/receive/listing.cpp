@@ -9,6 +9,7 @@
 #include "model/map.h"
 #include "net/codec.h"
 #include "net/connection.h"
+#include "net/dispatch.h"
 #include "term/term.h"
 
 #include <utility>
@@ -68,7 +69,7 @@ int Receive_special_line() {
     if (std::exchange(max_line, total) != total && listing_is_open()) display_listing_footer();
     if (line == full_page() - 1) special_page_size = full_page();
     keep_last_page_full();
-    inkey_max_line = false;
+    yield_to_key_wait = std::exchange(inkey_max_line, false);
     if (listing_is_open()) put_line(line, attr, text);
     return 1;
 }

@@ -173,7 +173,7 @@ int Receive_request_abort() {
     uint8_t code;
     if (int status = Packet_scanf(rbuf, "%c", code); status <= 0) return status;
 
-    if (request_pending) request_abort = true;
+    if (request_pending) request_abort = yield_to_key_wait = true;
     return 1;
 }
 

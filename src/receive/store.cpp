@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "model/options.h"
 #include "model/store.h"
+#include "net/dispatch.h"
 #include "net/senders.h"
 #include "screens/store.h"
 #include "term/term.h"
@@ -135,5 +136,6 @@ int Receive_store_kick() {
     if (int status = Packet_scanf(rbuf, "%c", code); status <= 0) return status;
 
     leave_store = true;
+    yield_to_key_wait = shopping;
     return 1;
 }

@@ -9,7 +9,7 @@
 #include "net/connection.h"
 #include "term/saved_screens.h"
 
-#include <ranges>
+#include <algorithm>
 
 namespace {
 
@@ -43,8 +43,8 @@ void quit_hook(QuitReason reason) {
     if (reason && !reason->empty()) display_message(*reason, "Quitting");
     offer_exit_log();
 
-    for (term* terminal : cav_term | std::views::reverse)
-        if (terminal) term_nuke(terminal);
+    for (int i = TERM_COUNT - 1; i >= 0; i--)
+        if (cav_term[i]) term_nuke(cav_term[i]);
     plog_aux = nullptr;
 }
 

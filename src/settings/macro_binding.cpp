@@ -15,7 +15,7 @@ int raw_key(bool wait) {
     return inkey();
 }
 
-void bind(std::string_view trigger, std::string_view action, MacroKind kind, std::string_view description) {
+void bind_action(std::string_view trigger, std::string_view action, MacroKind kind, std::string_view description) {
     if (trigger == "\e" || trigger == "%")
         return c_msg_print("\377yKeys <ESC> and '%' aren't allowed to carry a macro.");
 
@@ -50,6 +50,8 @@ std::string_view kind_name(MacroKind kind) {
     return kind == MacroKind::command ? "command" : kind == MacroKind::hybrid ? "hybrid" : "normal";
 }
 
-void bind_current_action(std::string_view trigger, MacroKind kind) { bind(trigger, macro__buf, kind, kind_name(kind)); }
+void bind_current_action(std::string_view trigger, MacroKind kind) {
+    bind_action(trigger, macro__buf, kind, kind_name(kind));
+}
 
-void bind_empty_action(std::string_view trigger) { bind(trigger, "", MacroKind::normal, "empty"); }
+void bind_empty_action(std::string_view trigger) { bind_action(trigger, "", MacroKind::normal, "empty"); }

@@ -105,9 +105,9 @@ TEST_F(Receiving, AnAbortEndsOnlyTheQuestionThatIsBeingAsked) {
     EXPECT_EQ(server.received(), packet(PKT_REQUEST_KEY, i32{2}, 'i'));
     EXPECT_TRUE(request_pending);
 
-    // The outer question is withdrawn, and the next one opens before it has noticed.
+    // The outer question is withdrawn, and closes before the next one opens.
     server.send(PKT_DIRECTION, PKT_REQUEST_ABORT, PKT_REQUEST_KEY, i32{3}, "Next? ");
     type("n2");
-    EXPECT_EQ(server.received(), packet(PKT_REQUEST_KEY, i32{3}, 'n', PKT_REQUEST_KEY, i32{1}, 0, PKT_DIRECTION, 2));
+    EXPECT_EQ(server.received(), packet(PKT_REQUEST_KEY, i32{1}, 0, PKT_REQUEST_KEY, i32{3}, 'n', PKT_DIRECTION, 2));
     EXPECT_FALSE(request_pending);
 }

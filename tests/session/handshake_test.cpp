@@ -13,10 +13,6 @@ using Handshake = LoggingIn;
 
 constexpr size_t LOOKS_SIZE = 2 * (127 + 256 + 1024 + 1152);
 
-std::string up_to_login() { return contact_reply() + verify_reply() + setup_block(); }
-std::string up_to_overview() { return up_to_login() + server_flags() + listed("Bob") + end_of_list(); }
-std::string up_to_play() { return up_to_overview() + packet(0); }
-
 TEST_F(Handshake, ANewPlayerCreatesACharacterAndPlays) {
     put_file("user/pref.prf", "U:0:7:8\nR:1139:9:10\nY:rogue_like_commands\n");
     audio_sfx = 5;

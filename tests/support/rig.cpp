@@ -1,23 +1,19 @@
 #include "support/rig.h"
 
-#include "console/keymap.h"
 #include "core/log.h"
-#include "core/random.h"
 #include "core/version.h"
 #include "model/character.h"
 #include "model/items.h"
 #include "model/messages.h"
-#include "model/options.h"
 #include "model/server.h"
 #include "net/connection.h"
 #include "platform/clock.h"
 #include "platform/files.h"
-#include "platform/library.h"
 #include "receive/table.h"
 #include "session/duties.h"
 #include "session/main_loop.h"
 #include "support/stage.h"
-#include "term/window_hooks.h"
+#include "support/surroundings.h"
 
 #include <arpa/inet.h>
 #include <filesystem>
@@ -28,7 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::array<term, TERM_COUNT> terminals;
 std::string keyboard; // typed, and not yet fetched by the client
 int beep_count = 0;
 std::vector<std::string> warning_texts;
@@ -58,34 +53,9 @@ int handle_request(int request, int value) {
     if (request == TERM_XTRA_DELAY) sleep_ms(value);
     if (request == TERM_XTRA_EVENT && value && keyboard.empty()) stage::wait_for_test();
     if (request == TERM_XTRA_EVENT || request == TERM_XTRA_BORED || request == TERM_XTRA_FLUSH) {
-        for (char key : std::exchange(keyboard, "")) terminals[0].keys.push_back(key);
+        for (char key : std::exchange(keyboard, "")) cav_term[0]->keys.push_back(key);
     }
     return 0;
-}
-
-void open_terminals() {
-    for (int i = TERM_COUNT - 1; i >= 0; i--) {
-        term* t = cav_term[i] = &terminals[i];
-        term_init(t, 80, 24);
-        t->soft_cursor = t->no_total_erase_on_wipe = true;
-        t->attr_blank = TERM_WHITE;
-        t->xtra_hook = handle_request;
-        Term_activate(t);
-    }
-
-    window_hooks.event_descriptor = [] { return 0; };
-    window_hooks.resize_main_window = [](int cols, int rows) {
-        const ActiveTerm main(cav_term[0]);
-        Term_resize(cols, rows);
-    };
-}
-
-void create_library() {
-    library_root = fs::temp_directory_path() / "quellor-test-XXXXXX";
-    if (!mkdtemp(library_root.data())) std::abort();
-    init_file_paths(library_root + "/lib");
-    for (const char* folder : {"scpt", "text", "user", "game", "xtra/font", "xtra/sound", "xtra/music"})
-        fs::create_directories(CAVRUND_DIR + folder);
 }
 
 void catch_warnings_and_exits() {
@@ -136,18 +106,16 @@ void TestServer::hang_up() {
 
 Rig::Rig() {
     if (!library_root.empty()) {
-        std::fputs("Each test needs a process of its own: run them through ctest, or one with --gtest_filter.\n", stderr);
+        std::fputs("Each test needs a process of its own: run them through ctest, or one with --gtest_filter.\n",
+                   stderr);
         std::exit(1);
     }
 
-    create_library();
+    library_root = fs::temp_directory_path() / "quellor-test-XXXXXX";
+    if (!mkdtemp(library_root.data())) std::abort();
+    create_library(library_root + "/lib");
     catch_warnings_and_exits();
-    open_terminals();
-    version_build();
-    reset_options();
-    keymap_init();
-    Rand_quick = false;
-    Rand_state_init(1234);
+    set_up_client(handle_request);
     stage::open(live);
 }
 
@@ -194,17 +162,17 @@ int Rig::listen() {
 
 std::string Rig::row(int y, int window) const {
     std::string text;
-    for (Cell cell : terminals[window].scr.row(y)) text += cell.ch ? cell.ch : ' ';
+    for (Cell cell : cav_term[window]->scr.row(y)) text += cell.ch ? cell.ch : ' ';
     return text.erase(text.find_last_not_of(' ') + 1);
 }
 
 std::string Rig::screen(int window) const {
     std::string text;
-    for (int y = 0; y < terminals[window].hgt; y++) text += row(y, window) + '\n';
+    for (int y = 0; y < cav_term[window]->hgt; y++) text += row(y, window) + '\n';
     return text;
 }
 
-int Rig::colour(int x, int y, int window) const { return terminals[window].scr.at(x, y).attr; }
+int Rig::colour(int x, int y, int window) const { return cav_term[window]->scr.at(x, y).attr; }
 
 std::string Rig::last_message() const { return std::string(message_str(0)); }
 
@@ -216,10 +184,7 @@ void Rig::put_file(std::string_view name, std::string_view content) const {
 
 std::optional<std::string> Rig::file_text(std::string_view name) const { return read_file(library_file(name)); }
 
-void Rig::use_shipped(std::string_view folder) const {
-    fs::copy(fs::path(SOURCE_DIR) / "lib" / folder, library_file(folder),
-             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-}
+void Rig::use_shipped(std::string_view folder) const { copy_shipped(folder); }
 
 int Rig::beeps() const { return beep_count; }
 

@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <mutex>
 #include <poll.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -22,6 +24,10 @@ struct Turns {
 
 thread_local bool is_client = false;
 
+std::function<void()> change_for_copy;
+bool is_copy = false;
+int copy_status = 0;
+
 int64_t now_us = 1'000'000'000;
 int64_t granted_until_us = 0;
 
@@ -34,6 +40,18 @@ void hand_over() {
     turns.clients = !is_client;
     turns.changed.notify_all();
     await_turn(lock);
+}
+
+/// Only the thread that forks lives on in a copy, so the client has to do it.
+void rest_and_make_copies() {
+    if (is_copy) _exit(EXIT_FAILURE);
+    for (hand_over(); change_for_copy; hand_over()) {
+        const auto change = std::exchange(change_for_copy, nullptr);
+        const pid_t copy = fork();
+        is_copy = copy == 0;
+        if (is_copy) return change();
+        if (copy < 0 || waitpid(copy, &copy_status, 0) < 0) std::abort();
+    }
 }
 
 bool is_readable(int socket) {
@@ -63,8 +81,14 @@ void stage::let_time_pass(std::chrono::milliseconds duration) {
     now_us = std::max(now_us, granted_until_us);
 }
 
+int stage::try_on_copy(std::function<void()> change) {
+    change_for_copy = std::move(change);
+    let_client_run();
+    return WIFEXITED(copy_status) ? WEXITSTATUS(copy_status) : EXIT_FAILURE;
+}
+
 void stage::wait_for_test() {
-    if (is_client) return hand_over();
+    if (is_client) return rest_and_make_copies();
     std::fputs("Code that waits or quits has to be run through start() or ask().\n", stderr);
     std::abort();
 }
@@ -76,6 +100,7 @@ std::time_t wall_time() { return stage::wall_clock; }
 void sleep_ms(int milliseconds) { now_us += milliseconds * int64_t{1000}; }
 
 int wait_readable(int socket, int other, int64_t microseconds) {
+    stage::watched_socket = socket;
     for (const int64_t deadline = now_us + microseconds;; stage::wait_for_test()) {
         if (is_readable(socket)) return 1;
         if (other >= 0 && std::exchange(stage::nudged, false)) return 0;

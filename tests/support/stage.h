@@ -16,6 +16,10 @@ void let_client_run();
 /// For the test: lets the client live through some time.
 void let_time_pass(std::chrono::milliseconds duration);
 
+/// For the test: forks the waiting client, which itself stays as it is. The copy runs `change` and then goes on
+/// waiting, with no test to hand back to. Gives the copy's exit status; EXIT_FAILURE when it has come to rest instead.
+int try_on_copy(std::function<void()> change);
+
 /// For the client: hands back to the test.
 void wait_for_test();
 
@@ -24,6 +28,9 @@ inline bool nudged = false;
 
 /// The test has sent bytes over TCP, which the system may take a moment to deliver.
 inline bool bytes_under_way = false;
+
+/// The socket on which the client has last waited.
+inline int watched_socket = -1;
 
 inline std::time_t wall_clock = 1'700'000'000;
 
