@@ -66,8 +66,14 @@ constexpr std::string_view scripts[] = {
 };
 
 /// Whatever shows or uses the model.
-constexpr std::string_view tours[] = {"Chh\033Cf\r\033",     "G26\033i\033e\033",  "maa*a6baa\033mad\033",
-                                      "mb*e6mc*amf*ab*a*a6", "%9 \033\033&\033Hd", "~7a\r \033\0336a\r \033\033\033",
+constexpr std::string_view tours[] = {"Chh\033Cf\r\033",
+                                      "G26\033i\033e\033",
+                                      "maa*a6baa\033mad\033",
+                                      "mb*e6mc*amf*ab*a*a6",
+                                      "%9 \033\033&\033Hd",
+                                      "~7a\r \033\0336a\r \033\033\033",
+                                      "~7!I\r \b\b\b#1\r\033\033\033",
+                                      "m@11\r@Phase Door\r",
                                       "yz\020\033"};
 
 std::string text_of(std::string_view file) { return read_file(CAVRUND_DIR + std::string(file)).value_or(""); }
@@ -94,6 +100,7 @@ void read_prefs(const Step& step) {
     process_pref_file("fuzz.prf");
     macro_dump("dump.prf");
     process_pref_file("dump.prf");
+    options_dump("dump.opt");
 }
 
 void read_inscriptions(const Step& step) {

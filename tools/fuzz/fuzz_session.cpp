@@ -11,6 +11,7 @@
 #include "model/account.h"
 #include "model/character.h"
 #include "model/launch.h"
+#include "net/transfers.h"
 #include "platform/library.h"
 #include "script/host.h"
 #include "session/client.h"
@@ -35,37 +36,30 @@ constexpr version_type old_versions[] = {
     feature::sound_volume, feature::long_listings, feature::artifact_numbers, feature::default_answers,
 };
 
-/// Ways through the commands and menus, each from the main screen and back to it.
+/// Ways through the commands and menus. A '|' stands for enough ESC to be back on the main screen.
 constexpr std::string_view tours[] = {
-    "12346789.6,R<>+6o6c6B6D6\0236sS_h61\r(\022)\024",
-    "*tf*5vd6j6V*p66t*\033p/d/f6/e/aE\033q1qD2\rq@Pot\rreaf6zi6uAa6F\033",
-    "i\033eb\033ia\033Id/wdWdtaxdd2\r$5k\rkDy\rKd{d@q2\r}dHd",
-    "baab\033bbb\033bc\033",
-    "l66 p66l\033L66\033M\033Chhh\033Cf\r\033\t\033?  2-#3\r/a\r\033",
-    "\020/ne\r=Bob\r8pnfk\r\033\017 \033:hi \\\\d \\\\A\r:\020\020\016\r:#2 a\r:\t\t\r:%:me\r",
-    "G2\r26 8c\033G22666?\033",
-    "m*+-aa*a6mabbymaad*dm@\r@Phase Door\r",
-    "mb*a\033mbb5\rmbcmbd*amb@x\rmbe6mbf6",
-    "mc*amc@Sprint\rmd*amdbmg*bmha",
-    "me*ghmf*a*b*c*a6mfb\raa6mfabdd6",
-    "mi*c*amjd6U*a",
-    "~1\0332a5\r3\0334!5890\033a\033g h\033l\033\033",
-    "~7mi\r cC\0332238\r \b!I\r\033\b\b#1\r\033\033\033",
-    "~6a\r cC\b2\r 2\033 23\r \033\033\033",
-    "P1Us\r2Us\r3Cid\r4Cid\r5y\0336aGuild\rbCid\rcCid\rdy\033\033",
-    "Peaaabbcc10\rdCid\r\033\033",
-    "]1123\r\0334\033\033]21\0332\033\033]31\0332\0333\033\033]41\0335\0336\033\033",
-    "h52\r1Cid\r2\0333\033\033",
-    "=1y2n8t\0332yyyyyyyyyyyyyyyyyyyyy\0333yyyyy\0334yyyyyyyyyyyyyyyyyy\0335yyyyyyyyyyy\033s\rl\r\033",
-    "=w62t4y8n\033f2v+-\r\r\033cI ACpw\rnew\rnew\r\033\033",
-    "%3qd\r4y5z6x7x8y9 \0332\r1\r0\033ix\033\033yzx",
-    "%zaPot\rF\033zdManathrust I\raF\033\033",
-    "%ze\033zf\033zg\033zhaa\033zi\033zj\033zk\033zl\033zm\033zn\033\033",
-    "%qPot\rqx\033%rqd%\033\033",
-    "&\rPot?s\r@q3\r2\r!Scr\r!k\rdcs\rl\r\033Hd",
-    "\025ngggh+-6 2c\033\003\016\"Y:big_map\r\"A:i\r\"P:y\ry\033",
-    "\\^P\033^O\033Qy@",
+    "12346789.6,R<>+6o6c6B6D6\0236sS_(\022)\024|\\^P|^O|Qy@",
+    "*t|f*5|vd6|j6|V|*p66t|p|/d|/f6|/e|/a|l66 p66l|L66|M|?  2-#3\r/a\r",
+    "E|q1|qD2\r|q@Pot\r|re|af6|zi6|u|Aa6|F|Id|w/|wd|Wd|ta|xd|dD2\r|d*d|$5k\r|kDy\r|Kd|{d@q2\r|}d",
+    "i|ia|iA|eb|Chhh|Cf\r|Ch28h28|\t|baaB|bbb|bc|G2\r26 8c|G22666?|G#3\rgG",
+    "\020/ne\r=Bob\r8pnfk\r|\017 |:hi {r\\\\d \\\\A\r|:\020\020\016\r|:#2 a\r|:\t\t\r|:%:me\r|:a b\001\027\005\r",
+    "m*+-|maa*a6|mabb|mabay|maad*d|m@11\r@Phase Door\r|m@11\r@Manathrust\r6|mic*a|mjd6|U*a",
+    "mb*a|mbb5\r|mbc|mbd*a|mb@x\r|mbe6|mbf6|mc*a|mc@Sprint\r|md*a|mdb|mg*b|mha|me*gh",
+    "mf*a*b*c*a6|mfb\raa6|mfabdd6|mfabag6",
+    "~1|~2a5\r|~4!|~5890|~g |~h|~7mi\r cC\0332238\r \b|~7!I\r|~7#1\r|~6a\r cC\b2\r \b2\r \b2\r \b3\r ",
+    "P1Us\r2Us\r3Cid\r4Cid\r5y|P6|PaGuild\rbCid\rcCid\rdy|Peaabbcc10\r|Ped10\r|PeeCid\r|h61\r|h62\r1Cid\r2|h63",
+    "]135\r5\ryyynnyn|]155\r|]2385\r9x\r05\r|]31|]32|]33|]4115\r2x\r|]51Cid\r8hi\r|]6ex\rcx=1\ruscpt/xml.lua\r",
+    "=1y2n8t|=s\r|=l\r|=w62t4y8n|=f2v+-\r\r|=cI |=ACpw\rnew\rnew\r|\025ngggh+-6 2c|\003\016",
+    "=1yyyyyyyyyyyyyyyyyyyyy|=2yyyyyyyyyyyyyyyyyyyyy|=3yyyyyy|=4yyyyyyyyyyyyyyyyyyyyy|=5yyyyyyyyyyyyyyy|qd|maa|Chh",
+    "%aqd\\w01\rhynzcxi |%tyed|%s\r|%l\r|yzx|%dy|%qPot\rqx|%r qd%|%Wyw",
+    "&\rPot?s\r@q3\r2\r!Scr\r!k\rdcs\rl\r|Hd|\"W:6:6\r\"W:7:3\r\"Y:big_map\r\"A:`01i\r\"P:y\ry",
 };
+
+Steps tour_of(std::string_view keys) {
+    Steps steps;
+    for (char key : keys) steps = std::move(steps) + (key == '|' ? typed("\033\033\033\033") : typed({&key, 1}));
+    return steps;
+}
 
 Steps in_game_steps() {
     return Steps{{LAUNCHED_WITH, "slnm"}, {SERVER_SENDS, up_to_play() + play_reply() + joined(character_packets())}};
@@ -74,16 +68,18 @@ Steps in_game_steps() {
 Steps wait_of(int ticks) { return {{TIME_PASSES, std::string(ticks, '.')}}; }
 
 /// A server with traits, several classes, and slots for dedicated characters.
-Steps up_to_creation() {
+Steps up_to_creation(int creation_flags = 1) {
     const std::string setup = packet(i32{0}, i16{60}, 2, 2, 2, i32{0}, raw{"222222"}, "Human", i32{3}, raw{"/32222"},
                                      "Elf", i32{3}, raw{"722222"}, "Warrior", 118, 0, 0, 0, 0, 0, raw{"272222"}, "Mage",
                                      0, 17, 0, 0, 0, 0, "N/A", i32{1}, "Bold", i32{2});
-    return sent(
-        {contact_reply(), verify_reply(), setup, server_flags(0xC0), listed("Bob", 0x40, "Town"), end_of_list()});
+    return sent({packet(255, 0, i32{0}, i32{creation_flags}), verify_reply(), setup, server_flags(0xC0),
+                 listed("Bob", 0x40, "Town"), end_of_list()});
 }
 
 Steps samples() {
     Steps steps = in_game_steps() + sent(every_packet()) + wait_of(25);
+    for (int step : {PKT_FILE_SUM, PKT_FILE_ACK, PKT_FILE_ERR})
+        steps.push_back({SERVER_SENDS, packet(PKT_FILE, step, i16{1}, i32{0})});
     for (char version = 0; version < std::ssize(old_versions); version++) steps.push_back({SERVER_AGES, {version}});
     return steps + typed("\033\033\033\r\r aby6*@") + sent({packet(PKT_PING, 1, i32{1}, i32{1000}, i32{0}, "")});
 }
@@ -105,22 +101,24 @@ std::vector<Steps> make_seeds() {
     std::vector<Steps> seeds{
         samples(),
         playing + sent(world_packets()) + wait_of(40) + typed("\t") + wait_of(12) + typed("\033"),
-        playing + sent(store_packets()) + typed("pa2\rysd2\rxbrad5\r \b2cai\033wd\033") +
+        playing + sent(store_packets()) + typed("rad5\r \b21xbcai\033sd2\rpa2\ry\033") +
             sent({packet(PKT_STORE_LEAVE)}),
         playing + sent(listing_packets()) + typed("  28-#9\r\033"),
         playing + sent(question_packets()) + typed("hi\r7\rkyy 4fa"),
         playing + sent(download_packets("scpt/server.lua", "player.lev = -1 c_msg_print(TEMP0)")) + typed("C\033"),
         playing + sent({packet(PKT_CHARDUMP, "-death"), packet(PKT_QUIT, "Killed by a rat (12)")}) +
-            typed("f\r \033\033"),
+            typed("0f\r1\0332\0334\033\033"),
         Steps{{LAUNCHED_WITH, "b"}} + sent({server_list}) + typed("aann\rpw\r") + up_to_creation() + typed("N\033\ry") +
             sent({packet(3)}) + typed("f2\b?bbbn+2+-\033g  ") + into_the_game,
         Steps{{LAUNCHED_WITH, "slr"}} + up_to_creation() + typed("ECid\r") + sent({packet(3)}) + typed("**#*n\033p  ") +
             into_the_game,
     };
-    for (std::string_view tour : tours) {
-        seeds.push_back(playing + typed(tour));
-        seeds.push_back(playing + sent(world_packets()) + typed(tour));
-    }
+    for (int flags : {0, 1})
+        seeds.push_back(Steps{{LAUNCHED_WITH, "slr"}} + up_to_creation(flags) + typed("N\r") + sent({packet(3)}) +
+                        typed("maaanabcdef\033\033yn  ") + into_the_game);
+    for (std::string_view tour : tours) seeds.push_back(playing + sent(world_packets()) + tour_of(tour));
+    for (char action : "abcCdDeEfgGhiIjklmMno"s)
+        seeds.push_back(playing + tour_of("%z"s + action + "a1\rd6y|%z" + action + "abaaa%a1\ry|y"));
     return seeds;
 }
 

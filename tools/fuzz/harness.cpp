@@ -30,6 +30,7 @@ void restore_library() {
     for (const auto& entry : std::filesystem::recursive_directory_iterator(CAVRUND_DIR))
         if (entry.is_regular_file()) std::filesystem::remove(entry);
     for (const char* part : {"scpt", "text", "user", "game"}) copy_shipped(part);
+    for (const char* font : {"8X13.FON", "10X20.FON"}) write_file(CAVRUND_DIR_XTRA + "/font/" + font, "");
 }
 
 bool reached_new_edges() {

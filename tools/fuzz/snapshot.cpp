@@ -16,6 +16,7 @@
 extern "C" uint64_t own_variables_start[], own_variables_end[];
 
 extern "C" void __real_free(void* block);
+extern "C" int __real___cxa_atexit(void (*destroy)(void*), void* object, void* module);
 
 namespace {
 
@@ -115,4 +116,10 @@ extern "C" void* __wrap_realloc(void* old_block, size_t size) {
     std::memcpy(block, old_block, std::min(size, __sanitizer_get_allocated_size(old_block)));
     release(old_block);
     return block;
+}
+
+/// A local static that a run has constructed is gone with the run, and must not be destroyed at exit.
+extern "C" int __wrap___cxa_atexit(void (*destroy)(void*), void* object, void* module) {
+    const bool in_run = recording && the_ledger && !the_ledger->variables.empty();
+    return in_run ? 0 : __real___cxa_atexit(destroy, object, module);
 }
