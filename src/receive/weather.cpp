@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int CLEAR_SKY = -1;     // as the number of clouds
+constexpr int CLEAR_SKY = -1;   // as the number of clouds
 constexpr int NO_CLOUD = -9999; // as a cloud's first coordinate
 
 /// The clouds as they are after the packet's records.

@@ -5,9 +5,13 @@
 namespace {
 
 /// What all layouts begin with: three green items of class 70, kind 9, 1.5 lb each, with a pval of -2.
-std::string item_head(int code, char letter) { return packet(code, letter, TERM_GREEN, i16{15}, i16{3}, 70, 9, i16{-2}); }
+std::string item_head(int code, char letter) {
+    return packet(code, letter, TERM_GREEN, i16{15}, i16{3}, 70, 9, i16{-2});
+}
 
-std::string equipment(char letter, std::string_view name) { return item_head(PKT_EQUIP, letter) + packet(i16{0}, 0, name); }
+std::string equipment(char letter, std::string_view name) {
+    return item_head(PKT_EQUIP, letter) + packet(i16{0}, 0, name);
+}
 
 } // namespace
 
@@ -32,15 +36,17 @@ TEST_F(Receiving, ReadsAnItemInEveryLayoutAndZeroesWhatItLacks) {
         server_version = c.version;
         trickle(raw{item_head(c.code, 'x') + c.tail});
         const object_type& item = inventory[23];
-        EXPECT_THAT((std::array<int, 9>{item.attr, item.weight, item.number, item.tval, item.sval, item.pval, item.name1,
-                                        item.uses_dir, item.xtra9}),
+        EXPECT_THAT((std::array<int, 9>{item.attr, item.weight, item.number, item.tval, item.sval, item.pval,
+                                        item.name1, item.uses_dir, item.xtra9}),
                     ElementsAre(TERM_GREEN, 15, 3, 70, 9, -2, c.name1, c.uses_dir, c.xtra9));
         EXPECT_EQ(inventory_name[23].size(), c.name_length);
     }
 }
 
 TEST_F(Receiving, TakesTheInscriptionMarkOutOfTheName) {
-    const auto name = [&](std::string_view text) { server.send_bytes(item_head(PKT_INVEN, 'a') + packet(i16{0}, 0, text)); };
+    const auto name = [&](std::string_view text) {
+        server.send_bytes(item_head(PKT_INVEN, 'a') + packet(i16{0}, 0, text));
+    };
     name("a Red Wand {\373\006@a1!k}");
     EXPECT_EQ(inventory_name[0], "a Red Wand {@a1!k}");
     EXPECT_EQ(inventory_inscription[0], 12);
@@ -80,7 +86,9 @@ TEST_F(Receiving, StoresSkillsSpellsAndTechniques) {
               std::tuple(-1, 2, 11, 0x80000000, 111, "Cast a spell"));
 
     const skill_player& standing = p_ptr->s_info[4];
-    const auto state = [&] { return std::array<int, 5>{standing.value, standing.mod, standing.dev, standing.flags1, skill.action_mkey}; };
+    const auto state = [&] {
+        return std::array<int, 5>{standing.value, standing.mod, standing.dev, standing.flags1, skill.action_mkey};
+    };
     trickle(PKT_SKILL_MOD, i32{4}, i32{1500}, i32{700}, i32{1}, 0, i32{12});
     trickle(PKT_SKILL_MOD, i32{4}, i32{2200}, i32{700}, i32{-1}, 4, i32{12});
     EXPECT_THAT(state(), ElementsAre(2200, 700, 1, 4, 12));

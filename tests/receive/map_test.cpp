@@ -14,7 +14,8 @@ TEST_F(Receiving, AMapRowGoesBeneathTheMenuAndAsksForARedraw) {
     server.send(PKT_CHAR, 15, 2, TERM_RED, 'k');
     keys("C");
     const std::string menu = screen();
-    trickle(PKT_LINE_INFO, i16{2}, raw{run(0, 12) + run('!', 0) + run('#', 3) + run(0, 1)}, '>', TERM_WHITE, raw{run(0, 63)});
+    trickle(PKT_LINE_INFO, i16{2}, raw{run(0, 12) + run('!', 0) + run('#', 3) + run(0, 1)}, '>', TERM_WHITE,
+            raw{run(0, 63)});
     EXPECT_EQ(screen(), menu);
 
     keys("\e");

@@ -4,7 +4,8 @@
 
 TEST_F(Receiving, PacketsOpenFillAndCloseAStore) {
     trickle(PKT_STORE_INFO, i16{1}, "Armoury", "Brant", i16{1}, i32{500}, TERM_UMBER, '2');
-    trickle(PKT_STORE_WIDE, 0, TERM_WHITE, i16{10}, i16{2}, i32{35}, "a Cap", 32, 1, i16{-1}, raw{"\1\2\3\4\5\6\7\10\11"});
+    trickle(PKT_STORE_WIDE, 0, TERM_WHITE, i16{10}, i16{2}, i32{35}, "a Cap", 32, 1, i16{-1},
+            raw{"\1\2\3\4\5\6\7\10\11"});
     trickle(PKT_STORE_ACTION, 1, i16{','}, i16{4}, "p) Purchase", TERM_WHITE, 'p', i16{0}, 0);
     server.send(PKT_GOLD, i32{777}, i32{0}, PKT_MESSAGE, "Welcome!", PKT_DIRECTION);
     EXPECT_EQ(row(0), "Welcome!");

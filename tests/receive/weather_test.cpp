@@ -11,7 +11,9 @@ std::string forecast(int type, int frame_x, int cloud_count) {
     return packet(PKT_WEATHER, i32{type}, i32{0}, i32{0}, i32{0}, i32{4}, i32{frame_x}, i32{0}, i32{cloud_count});
 }
 
-std::string cloud(int slot, int x1) { return packet(i32{slot}, i32{x1}, i32{2}, i32{3}, i32{4}, i32{50}, i32{6}, i32{7}); }
+std::string cloud(int slot, int x1) {
+    return packet(i32{slot}, i32{x1}, i32{2}, i32{3}, i32{4}, i32{50}, i32{6}, i32{7});
+}
 
 } // namespace
 

@@ -14,8 +14,11 @@ TEST_F(Sidebar, WritesStatsInBothNotations) {
     const struct {
         int value;
         std::string plain, linear;
-    } cases[]{{18, "    18", "    18"},  {19, " 18/01", "    18"},  {118, "18/100", "    28"},
-              {237, "18/219", "    39"}, {238, "18/***", "    **"}};
+    } cases[]{{18, "    18", "    18"},
+              {19, " 18/01", "    18"},
+              {118, "18/100", "    28"},
+              {237, "18/219", "    39"},
+              {238, "18/***", "    **"}};
     for (const auto& [value, plain, linear] : cases) {
         c_cfg.linear_stats = false;
         EXPECT_EQ(cnv_stat(value), plain);
@@ -41,8 +44,8 @@ TEST_F(Sidebar, TheExperienceBarCountsHalfCellsAndStaysInItsField) {
         std::string text;
         int col, attr;
     } cases[]{
-        {200, "XP #####----", 7, TERM_L_BLUE},      {210, "XP ######---", 8, TERM_BLUE},
-        {290, "XP #########", 3, TERM_BLUE},        {INT_MAX, "XP #########", 3, TERM_L_BLUE},
+        {200, "XP #####----", 7, TERM_L_BLUE},    {210, "XP ######---", 8, TERM_BLUE},
+        {290, "XP #########", 3, TERM_BLUE},      {INT_MAX, "XP #########", 3, TERM_L_BLUE},
         {INT_MIN, "Xp ---------", 3, TERM_UMBER},
     };
     for (const auto& [exp, text, col, attr] : cases) {
@@ -80,7 +83,9 @@ TEST_F(Sidebar, ThePartyLayoutListsMembersInPlaceOfStats) {
     prt_sp(8, 8);
     prt_party_stats(1, TERM_WHITE, "Ann", 3, 20, 30, 1, 2);
     for (int member : {-1, INT_MAX}) prt_party_stats(member, TERM_WHITE, "Nobody", 1, 1, 1, 1, 1);
-    EXPECT_THAT(screen(), StartsWith("\n\n\n\n\n\n\n\nHP:   90   45\nMP:    8    8\n\n\n\n\n\nAnn\nHP:   30   20\nSP:    2    1\n\n"));
+    EXPECT_THAT(
+        screen(),
+        StartsWith("\n\n\n\n\n\n\n\nHP:   90   45\nMP:    8    8\n\n\n\n\n\nAnn\nHP:   30   20\nSP:    2    1\n\n"));
 
     prt_party_stats(1, TERM_WHITE, "", 0, 0, 0, 0, 0);
     EXPECT_THAT(screen(), HasSubstr("MP:    8    8" + std::string(15, '\n')));

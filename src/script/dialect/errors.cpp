@@ -82,7 +82,8 @@ std::string in_old_wording(std::string message) {
     std::string name = message.substr(name_at + 2, message.size() - name_at - 4);
     if (kind == "method") kind = "field";
     if (kind == "local") name.erase(0, local_prefix.size());
-    const bool named = kind == "local" || kind == "global" || (kind == "field" && name != "?" && name != "integer index");
+    const bool named =
+        kind == "local" || kind == "global" || (kind == "field" && name != "?" && name != "integer index");
     if (!named) return message.substr(0, variable_at);
     return message.substr(0, type_at) + " " + kind + " `" + name + "' (" +
            message.substr(type_at + 1, variable_at - type_at - 1) + ")";
@@ -141,6 +142,8 @@ Outcome protected_call(lua_State* L, int arguments) {
     return status == LUA_ERRMEM ? Outcome::memory_error : Outcome::run_time_error;
 }
 
-void open_error_handlers(lua_State* L) { define_functions(L, {{"_ALERT", vesk_errormessage}, {"_ERRORMESSAGE", errorfb}}); }
+void open_error_handlers(lua_State* L) {
+    define_functions(L, {{"_ALERT", vesk_errormessage}, {"_ERRORMESSAGE", errorfb}});
+}
 
 } // namespace dialect

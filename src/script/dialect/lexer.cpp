@@ -78,7 +78,9 @@ void Lexer::skip_blanks_and_comments() {
     for (skip_while(is_blank); accept("--"); skip_while(is_blank)) skip_line();
 }
 
-void Lexer::fail(std::string complaint) const { throw SyntaxError{std::move(complaint), std::string(spelling()), line}; }
+void Lexer::fail(std::string complaint) const {
+    throw SyntaxError{std::move(complaint), std::string(spelling()), line};
+}
 
 Token::Kind Lexer::read_word() {
     skip_while(continues_word);
