@@ -1,6 +1,7 @@
 #include "desktop/pane.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -11,13 +12,30 @@ int coordinate(int wanted) { return std::clamp(wanted, -32000, 32000); }
 
 bool rows_touch(const SDL_Rect& a, const SDL_Rect& b) { return a.y <= b.y + b.h && b.y <= a.y + a.h; }
 
-// The inner loop of all drawing. Groups of a fixed length let the compiler use vector instructions.
-void stamp_row(Pixel* __restrict out, const Pixel* __restrict mask, int wid, Pixel colour) {
-    constexpr int GROUP = 8;
+/// A place in a picture whose rows lie `pitch` pixels apart.
+template <class P>
+struct Spot {
+    P* pixel;
+    int pitch;
+
+    Spot right(int n) const { return {pixel + n, pitch}; }
+};
+
+// The inner loop of all drawing. A fixed width lets the compiler use vector instructions.
+template <int WID>
+void stamp_strip(Spot<Pixel> out, Spot<const Pixel> mask, int hgt, Pixel colour) {
+    for (; hgt > 0; hgt--, out.pixel += out.pitch, mask.pixel += mask.pitch) {
+        Pixel row[WID];
+        for (int x = 0; x < WID; x++) row[x] = colour & mask.pixel[x];
+        std::memcpy(out.pixel, row, sizeof row);
+    }
+}
+
+void stamp(Spot<Pixel> out, Spot<const Pixel> mask, Size size, Pixel colour) {
+    constexpr int WIDE = 4;
     int x = 0;
-    for (; x + GROUP <= wid; x += GROUP)
-        for (int i = 0; i < GROUP; i++) out[x + i] = colour & mask[x + i];
-    for (; x < wid; x++) out[x] = colour & mask[x];
+    for (; x + WIDE <= size.wid; x += WIDE) stamp_strip<WIDE>(out.right(x), mask.right(x), size.hgt, colour);
+    for (; x < size.wid; x++) stamp_strip<1>(out.right(x), mask.right(x), size.hgt, colour);
 }
 
 } // namespace
@@ -99,12 +117,9 @@ void Pane::draw_text(Position corner, const Font& font, Pixel colour, std::strin
     if (!claim(area)) return;
 
     const int pitch = picture->pitch / sizeof(Pixel);
-    Pixel* first = static_cast<Pixel*>(picture->pixels) + area.y * pitch + area.x;
-    for (int i = 0, left = 0; left < area.w; i++, left += cell.wid) {
-        const Pixel* glyph = font.glyph(text[i]);
-        int wid = std::min(cell.wid, area.w - left);
-        for (int y = 0; y < area.h; y++) stamp_row(first + y * pitch + left, glyph + y * cell.wid, wid, colour);
-    }
+    const Spot<Pixel> first{static_cast<Pixel*>(picture->pixels) + area.y * pitch + area.x, pitch};
+    for (int i = 0, left = 0; left < area.w; i++, left += cell.wid)
+        stamp(first.right(left), {font.glyph(text[i]), cell.wid}, {std::min(cell.wid, area.w - left), area.h}, colour);
 }
 
 void Pane::present() {

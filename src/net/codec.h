@@ -68,6 +68,9 @@ public:
         return ok() && settle(Packet_scanf(sbuf, fmt, targets...));
     }
 
+    /// Much quicker than "%c", for packets that are read by the byte. 0 when the reader is not ok afterwards.
+    uint8_t read_byte() { return ok() && (sbuf.ptr < sbuf.buf.size() || settle(0)) ? sbuf.buf[sbuf.ptr++] : 0; }
+
     /// Reads `count` bytes as they are.
     bool read_raw(size_t count, std::string& bytes);
 

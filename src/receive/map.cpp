@@ -31,7 +31,10 @@ using Row = std::array<Cell, ROW_LENGTH + 1>;
 int read_row(PacketReader& packet, Row& row) {
     const bool escaped_runs = server_has(feature::escaped_map_runs);
     int x = 0;
-    for (Cell cell; x < ROW_LENGTH && packet.read("%c%c", cell.ch, cell.attr);) {
+    while (x < ROW_LENGTH && packet.ok()) {
+        Cell cell;
+        cell.ch = packet.read_byte();
+        cell.attr = packet.read_byte();
         uint8_t count = 1;
         if (escaped_runs && cell.attr == RUN_ESCAPE) packet.read("%c%c", cell.attr, count);
         if (!escaped_runs && (cell.attr & RUN_BIT)) {

@@ -12,7 +12,7 @@
 
 /// The desktop on which programs are started from now on.
 struct Stage {
-    explicit Stage(const std::string& name);
+    Stage();
 
     VirtualDesktop desktop;
     Framebuffer screen;
@@ -36,11 +36,6 @@ public:
     std::optional<Link> link;
 
 protected:
-    explicit Contestant(const std::string& name) : stage(name), name(name) {}
-
     /// Starts the program, and takes the connection that it has made to `listener` or is about to make.
     void start(std::vector<std::string> command, const Listener& listener);
-
-private:
-    std::string name;
 };

@@ -102,7 +102,7 @@ double map_time(Contestant& contestant, int map, const Picture& picture) {
 } // namespace
 
 std::vector<Samples> start_times(const std::vector<CommandFor>& field) {
-    const Stage stage("start");
+    const Stage stage;
     return in_turns(field, STARTS, [](CommandFor command_for, int) { return start_time(command_for); });
 }
 

@@ -39,7 +39,7 @@ std::vector<std::string> Quellor::command(int port) {
     return {"./quellor", "-q", "-m", "-lAda", "secret", "-NTester", format("127.0.0.1:%d", port)};
 }
 
-Quellor::Quellor() : Contestant("quellor") {
+Quellor::Quellor() {
     const Listener listener(0);
     start(command(listener.port()), listener);
     game.emplace(Game{*link, log_in(*link, roster)});

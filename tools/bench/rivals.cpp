@@ -23,7 +23,7 @@ std::string colour_escape(int attr) { return format("\033[%dm", attr < 8 ? 30 + 
 
 } // namespace
 
-Xterm::Xterm() : Contestant("xterm") {
+Xterm::Xterm() {
     const Listener listener(0);
     const int its_end = CreateClientSocket("127.0.0.1", listener.port()).release(); // a Socket would shut it down
     SetSocketNoDelay(its_end, 1);
@@ -53,7 +53,7 @@ std::string Xterm::map_bytes(int map) const {
     return bytes;
 }
 
-BareLoop::BareLoop() : Contestant("bare") {
+BareLoop::BareLoop() {
     const Listener listener(0);
     start(command(listener.port()), listener);
     stage.desktop.focus("Main");
