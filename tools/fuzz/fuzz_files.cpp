@@ -19,6 +19,7 @@
 #include "lore/monster_pages.h"
 #include "model/items.h"
 #include "model/options.h"
+#include "model/player_fields.h"
 #include "model/server.h"
 #include "net/connection.h"
 #include "net/dispatch.h"
@@ -159,6 +160,18 @@ Steps file_samples() {
            lore_samples(ARTIFACTS, "game/a_info.txt");
 }
 
+/// A script that stores one number in every field of the player record that takes it.
+Step flooding_with(std::string_view number) {
+#define NAMES(type, ...) #__VA_ARGS__ ", "
+    constexpr std::string_view fields = PLAYER_FIELDS(NAMES);
+#undef NAMES
+    return {SCRIPT, "n = " + std::string(number) + R"(
+        function try(code) call(dostring, {'_ERRORMESSAGE = nil ' .. code}, 'x', nil) end
+        function flood(name) try('player.' .. name .. ' = n') try('for i = 1, 6 do player.' .. name .. '[i] = n end') end
+        for i = 1, 128 do local s = player.s_info[i] s.value, s.mod, s.dev = n, n, n end
+        gsub(')" + std::string(fields) + "', '([%w_]+)', flood)"};
+}
+
 Steps calls_of(const std::string& function) {
     Steps calls;
     for (const char* arguments :
@@ -195,6 +208,10 @@ std::vector<Steps> make_seeds() {
 
     std::vector<Steps> seeds{samples};
     for (size_t i = 0; i < samples.size(); i++) seeds.push_back(Steps{samples[i]} + typed(tours[i % std::size(tours)]));
+    for (const char* number : {"2147483647", "-2147483647 - 1", "32767", "-32768", "-1", "0"}) {
+        Steps& seed = seeds.emplace_back(Steps{flooding_with(number)} + sent(world_packets()));
+        for (std::string_view tour : tours) seed = seed + typed(tour) + typed("\033\033\033");
+    }
     for (const std::string& name : script_functions()) seeds.push_back(calls_of(name));
     return seeds;
 }

@@ -49,7 +49,8 @@ constexpr std::string_view tours[] = {
     "~1|~2a5\r|~4!|~5890|~g |~h|~7mi\r cC\0332238\r \b|~7!I\r|~7#1\r|~6a\r cC\b2\r \b2\r \b2\r \b3\r ",
     "P1Us\r2Us\r3Cid\r4Cid\r5y|P6|PaGuild\rbCid\rcCid\rdy|Peaabbcc10\r|Ped10\r|PeeCid\r|h61\r|h62\r1Cid\r2|h63",
     "]135\r5\ryyynnyn|]155\r|]2385\r9x\r05\r|]31|]32|]33|]4115\r2x\r|]51Cid\r8hi\r|]6ex\rcx=1\ruscpt/xml.lua\r",
-    "=1y2n8t|=s\r|=l\r|=w62t4y8n|=f2v+-\r\r|=cI |=ACpw\rnew\rnew\r|\025ngggh+-6 2c|\003\016",
+    "=1y2n8t|=s\r|=l\r|=w62t4y8n|=f2v+-\r\r|=cI |=ACpw\rnew\rnew\r",
+    "\025ngggh+-6 2c|\003\016|#|@|\'|!|\"Y:exp_bar\r=|dD|d@Pot\r|i\024",
     "=1yyyyyyyyyyyyyyyyyyyyy|=2yyyyyyyyyyyyyyyyyyyyy|=3yyyyyy|=4yyyyyyyyyyyyyyyyyyyyy|=5yyyyyyyyyyyyyyy|qd|maa|Chh",
     "%aqd\\w01\rhynzcxi |%tyed|%s\r|%l\r|yzx|%dy|%qPot\rqx|%r qd%|%Wyw",
     "&\rPot?s\r@q3\r2\r!Scr\r!k\rdcs\rl\r|Hd|\"W:6:6\r\"W:7:3\r\"Y:big_map\r\"A:`01i\r\"P:y\ry",
@@ -89,7 +90,7 @@ Steps samples() {
 void prepare_client() {
     library_path = CAVRUND_DIR;
     real_name = "PLAYER";
-    init_lua();
+    open_lua(); // it takes longer than most runs, and a download still goes through it
 }
 
 std::vector<Steps> make_seeds() {
@@ -116,6 +117,9 @@ std::vector<Steps> make_seeds() {
     for (int flags : {0, 1})
         seeds.push_back(Steps{{LAUNCHED_WITH, "slr"}} + up_to_creation(flags) + typed("N\r") + sent({packet(3)}) +
                         typed("maaanabcdef\033\033yn  ") + into_the_game);
+    for (const char* name : {"../../../up", "/root", "..\\..\\up"})
+        seeds.push_back(playing + sent({packet(PKT_CHAR_INFO, i32{0}, i32{0}, i16{0}, name), packet(PKT_CHARDUMP, name)}) +
+                        sent(download_packets(name, "x")) + tour_of("Cf\r|\024\r|=s\r|%s\r|&s\r|\020f\r|\017f\r"));
     for (std::string_view tour : tours) seeds.push_back(playing + sent(world_packets()) + tour_of(tour));
     for (char action : "abcCdDeEfgGhiIjklmMno"s)
         seeds.push_back(playing + tour_of("%z"s + action + "a1\rd6y|%z" + action + "abaaa%a1\ry|y"));
@@ -123,7 +127,7 @@ std::vector<Steps> make_seeds() {
 }
 
 std::vector<std::string> make_dictionary() {
-    return {"../",         "/",
+    return {"../../../",         "/",
             "~",           "..",
             "\\",          ":",
             "%s%n",        "\")",

@@ -75,7 +75,7 @@ void add_options(int& argc, char**& argv) {
     static std::string options[] = {"-seed_inputs=" + write_seeds(),
                                     "-dict=" + write_dictionary(),
                                     "-max_len=30000",
-                                    "-timeout=20",
+                                    "-timeout=20", "-entropic_scale_per_exec_time=1",
                                     "-close_fd_mask=1",
                                     "-print_funcs=0",
                                     "-detect_leaks=0"};
