@@ -6,6 +6,7 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "model/map.h"
+#include "platform/files.h"
 
 std::optional<std::string> ask_on_row(int row, std::string_view prompt, int len, std::string_view initial,
                                       uint8_t prompt_attr) {
@@ -23,7 +24,9 @@ std::optional<int> ask_line_number(int lines, int len, std::string_view initial)
 
 std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion) {
     constexpr int max_length = 79;
-    auto name = get_string(prompt, max_length, cut(suggestion, max_length));
+
+    // The suggestion holds the character's name, which is the server's text.
+    auto name = get_string(prompt, max_length, cut(safe_file_name(suggestion), max_length));
     if (!name || name->empty() || name->front() == ' ') return std::nullopt;
     return name;
 }

@@ -146,6 +146,11 @@ std::optional<std::string> read_file(std::string_view path) {
 
 bool write_file(std::string_view path, std::string_view content, WriteOptions options) {
     const std::string target = path_parse(path);
+    if (target.empty()) {
+        errno = ENOENT;
+        return false;
+    }
+
     const std::string draft = draft_beside(target);
     std::remove(draft.c_str());
 

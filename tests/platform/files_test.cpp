@@ -4,6 +4,7 @@
 #include "support/rig.h"
 
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 using testing::UnorderedElementsAre;
@@ -55,7 +56,13 @@ TEST_F(Rig, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind) {
     setrlimit(RLIMIT_FSIZE, &disk);
 
     EXPECT_FALSE(written);
-    EXPECT_FALSE(write_file(user_file("~home"), "x"));
     EXPECT_EQ(file_text("user/a.prf"), "old");
     EXPECT_THAT(*list_directory(CAVRUND_DIR_USER), UnorderedElementsAre("a.prf"));
+}
+
+TEST_F(Rig, ANameThatIsRefusedTouchesNothingInTheCurrentFolder) {
+    std::filesystem::current_path(CAVRUND_DIR_TEXT);
+    std::filesystem::last_write_time(".", {});
+    EXPECT_FALSE(write_file("~home", "x"));
+    EXPECT_EQ(std::filesystem::last_write_time("."), std::filesystem::file_time_type{});
 }

@@ -28,4 +28,11 @@ TEST_F(SheetScreen, OffersADumpAndTheChat) {
     EXPECT_EQ(server.received(), packet(PKT_MESSAGE, "hi"));
 }
 
+TEST_F(SheetScreen, ANameFromTheServerDoesNotLeadTheOfferedDumpElsewhere) {
+    server.send(PKT_CHAR_INFO, i16{0}, i16{0}, i16{0}, i16{0}, i16{0}, "../../up");
+    keys("Cf\r");
+    EXPECT_TRUE(file_text("user/.._.._up.txt"));
+    EXPECT_FALSE(file_text("../up.txt"));
+}
+
 } // namespace

@@ -17,8 +17,15 @@ bool raised = false;
 bool library_changed = false;
 std::set<FILE*> open_files;
 
+/// libFuzzer saves a finding in the middle of the run, under a name that ends in its checksum.
+bool is_finding(std::string_view path) {
+    constexpr size_t CHECKSUM_DIGITS = 40;
+    const size_t dash = path.find_last_not_of("0123456789abcdef");
+    return dash != path.npos && path[dash] == '-' && path.size() - dash - 1 == CHECKSUM_DIGITS;
+}
+
 bool may_reach(const char* path, bool writing) {
-    if (!raised) return true;
+    if (!raised || is_finding(path)) return true;
 
     if (std::filesystem::path(path).lexically_normal().string().starts_with(CAVRUND_DIR)) {
         library_changed |= writing;

@@ -11,6 +11,7 @@
 #include "model/account.h"
 #include "model/character.h"
 #include "model/launch.h"
+#include "model/server.h"
 #include "net/transfers.h"
 #include "platform/library.h"
 #include "script/host.h"
@@ -41,7 +42,7 @@ constexpr std::string_view tours[] = {
     "12346789.6,R<>+6o6c6B6D6\0236sS_(\022)\024|\\^P|^O|Qy@",
     "*t|f*5|vd6|j6|V|*p66t|p|/d|/f6|/e|/a|l66 p66l|L66|M|?  2-#3\r/a\r",
     "E|q1|qD2\r|q@Pot\r|re|af6|zi6|u|Aa6|F|Id|w/|wd|Wd|ta|xd|dD2\r|d*d|$5k\r|kDy\r|Kd|{d@q2\r|}d",
-    "i|ia|iA|eb|Chhh|Cf\r|Ch28h28|\t|baaB|bbb|bc|G2\r26 8c|G22666?|G#3\rgG",
+    "i|ia|iA|eb|Chhh|Cf\r|Cf~x\r|Ch28h28|\t|baaB|bbb|bc|G2\r26 8c|G22666?|G#3\rgG",
     "\020/ne\r=Bob\r8pnfk\r|\017 |:hi {r\\\\d \\\\A\r|:\020\020\016\r|:#2 a\r|:\t\t\r|:%:me\r|:a b\001\027\005\r",
     "m*+-|maa*a6|mabb|mabay|maad*d|m@11\r@Phase Door\r|m@11\r@Manathrust\r6|mic*a|mjd6|U*a",
     "mb*a|mbb5\r|mbc|mbd*a|mb@x\r|mbe6|mbf6|mc*a|mc@Sprint\r|md*a|mdb|mg*b|mha|me*gh",
@@ -69,7 +70,7 @@ Steps in_game_steps() {
 Steps wait_of(int ticks) { return {{TIME_PASSES, std::string(ticks, '.')}}; }
 
 /// A server with traits, several classes, and slots for dedicated characters.
-Steps up_to_creation(int creation_flags = 1) {
+Steps up_to_creation(int creation_flags = CREATION_SPENDS_POINTS) {
     const std::string setup = packet(i32{0}, i16{60}, 2, 2, 2, i32{0}, raw{"222222"}, "Human", i32{3}, raw{"/32222"},
                                      "Elf", i32{3}, raw{"722222"}, "Warrior", 118, 0, 0, 0, 0, 0, raw{"272222"}, "Mage",
                                      0, 17, 0, 0, 0, 0, "N/A", i32{1}, "Bold", i32{2});
@@ -104,21 +105,26 @@ std::vector<Steps> make_seeds() {
         playing + sent(world_packets()) + wait_of(40) + typed("\t") + wait_of(12) + typed("\033"),
         playing + sent(store_packets()) + typed("rad5\r \b21xbcai\033sd2\rpa2\ry\033") +
             sent({packet(PKT_STORE_LEAVE)}),
+        playing + sent({packet(PKT_STORE_INFO, i16{57}, "Fair", "", i16{-1}, i32{0}, 1, 1)}) + sent(store_packets()) +
+            typed(":\\\\_a\rsd\ry\033"),
         playing + sent(listing_packets()) + typed("  28-#9\r\033"),
         playing + sent(question_packets()) + typed("hi\r7\rkyy 4fa"),
         playing + sent(download_packets("scpt/server.lua", "player.lev = -1 c_msg_print(TEMP0)")) + typed("C\033"),
         playing + sent({packet(PKT_CHARDUMP, "-death"), packet(PKT_QUIT, "Killed by a rat (12)")}) +
-            typed("0f\r1\0332\0334\033\033"),
+            typed("0f\r1\0332\0334\033\033y\r"),
         Steps{{LAUNCHED_WITH, "b"}} + sent({server_list}) + typed("aann\rpw\r") + up_to_creation() + typed("N\033\ry") +
             sent({packet(3)}) + typed("f2\b?bbbn+2+-\033g  ") + into_the_game,
         Steps{{LAUNCHED_WITH, "slr"}} + up_to_creation() + typed("ECid\r") + sent({packet(3)}) + typed("**#*n\033p  ") +
             into_the_game,
     };
-    for (int flags : {0, 1})
-        seeds.push_back(Steps{{LAUNCHED_WITH, "slr"}} + up_to_creation(flags) + typed("N\r") + sent({packet(3)}) +
-                        typed("maaanabcdef\033\033yn  ") + into_the_game);
+    const Steps birth_file = sent(download_packets("user/Ann.dna", "Born\n1\n1\n1\n1\n10\n11\n12\n13\n14\n15\n"));
+    for (int flags : {CREATION_ORDERS_STATS, CREATION_SPENDS_POINTS})
+        for (const char* choices : {"m6428b46b28an\b\b\b\bbban*\033n  ", "#######\b%n  ", "*******  ", "faanabcdefg  "})
+            seeds.push_back(Steps{{LAUNCHED_WITH, "sl"}} + up_to_creation(flags) + typed(flags ? "N\r" : "E\r") +
+                            birth_file + sent({packet(3)}) + typed(choices) + into_the_game);
     for (const char* name : {"../../../up", "/root", "..\\..\\up"})
-        seeds.push_back(playing + sent({packet(PKT_CHAR_INFO, i32{0}, i32{0}, i16{0}, name), packet(PKT_CHARDUMP, name)}) +
+        seeds.push_back(playing +
+                        sent({packet(PKT_CHAR_INFO, i32{0}, i32{0}, i16{0}, name), packet(PKT_CHARDUMP, name)}) +
                         sent(download_packets(name, "x")) + tour_of("Cf\r|\024\r|=s\r|%s\r|&s\r|\020f\r|\017f\r"));
     for (std::string_view tour : tours) seeds.push_back(playing + sent(world_packets()) + tour_of(tour));
     for (char action : "abcCdDeEfgGhiIjklmMno"s)
@@ -127,7 +133,7 @@ std::vector<Steps> make_seeds() {
 }
 
 std::vector<std::string> make_dictionary() {
-    return {"../../../",         "/",
+    return {"../../../",   "/",
             "~",           "..",
             "\\",          ":",
             "%s%n",        "\")",

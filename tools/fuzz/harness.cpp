@@ -1,10 +1,12 @@
 // libFuzzer's entry points. Every input starts from the same client and the same library, so every finding reproduces.
 #include "core/format.h"
 #include "core/log.h"
+#include "dialogs/exit_log.h"
 #include "fuzz/fence.h"
 #include "fuzz/snapshot.h"
 #include "fuzz/target.h"
 #include "fuzz/world.h"
+#include "net/connection.h"
 #include "platform/files.h"
 #include "platform/folders.h"
 #include "platform/library.h"
@@ -47,6 +49,14 @@ bool reached_new_edges() {
     std::longjmp(end_of_run, 1);
 }
 
+/// As much of the front end's way out as needs no windows.
+void take_leave(QuitReason) {
+    Net_cleanup();
+    c_quit = true;
+    offer_exit_log();
+    end_run();
+}
+
 /// Gives the paths, separated by commas.
 std::string write_seeds() {
     std::string paths;
@@ -75,7 +85,8 @@ void add_options(int& argc, char**& argv) {
     static std::string options[] = {"-seed_inputs=" + write_seeds(),
                                     "-dict=" + write_dictionary(),
                                     "-max_len=30000",
-                                    "-timeout=20", "-entropic_scale_per_exec_time=1",
+                                    "-timeout=20",
+                                    "-entropic_scale_per_exec_time=1",
                                     "-close_fd_mask=1",
                                     "-print_funcs=0",
                                     "-detect_leaks=0"};
@@ -96,7 +107,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     restore_library();
     set_up_client(world::handle_terminal_request);
     plog_aux = [](std::string_view) {};
-    quit_aux = [](QuitReason) { end_run(); };
+    quit_aux = take_leave;
     world::at_the_end = end_run;
     prepare_client();
 

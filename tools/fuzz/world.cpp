@@ -1,8 +1,8 @@
 #include "fuzz/world.h"
 
-#include "core/text.h"
 #include "fuzz/fence.h"
 #include "platform/clock.h"
+#include "platform/files.h"
 #include "platform/process.h"
 #include "platform/sockets.h"
 #include "term/term.h"
@@ -38,7 +38,7 @@ void take_next_step() {
     case SERVER_SENDS: from_server += step.bytes; break;
     case PLAYER_TYPES:
         keyboard += step.bytes;
-        if (contains(step.bytes, "/")) fence::player_named_a_path = true;
+        if (std::ranges::any_of(step.bytes, is_separator)) fence::player_named_a_path = true;
         break;
     case TIME_PASSES:
         now_us += TICK_US;
