@@ -1,10 +1,11 @@
 #include "desktop/events.h"
 
 #include "core/log.h"
-#include "desktop/display.h"
 #include "desktop/keyboard.h"
 #include "desktop/resizing.h"
 #include "desktop/term_data.h"
+#include "desktop/x11.h"
+#include "platform/clock.h"
 #include "term/keys.h"
 
 #include <SDL.h>
@@ -13,7 +14,10 @@
 
 namespace {
 
-constexpr int SNAP_CHECK_MS = 50;
+constexpr int SHORT_SLEEP_US = 10'000;
+
+/// Never for ever: a signal that comes just before the sleep does not end it.
+constexpr int LONG_SLEEP_US = 1'000'000;
 
 Keyboard keyboard;
 
@@ -90,7 +94,16 @@ void handle_events() {
     }
 }
 
-void wait_for_events() {
-    SDL_WaitEventTimeout(nullptr, snap_is_pending() ? SNAP_CHECK_MS : LONGEST_SLEEP_MS);
-    handle_events();
+int event_descriptor() {
+    static const int descriptor = connection_of(main_window().pane->handle());
+    return descriptor;
+}
+
+// Not SDL_WaitEvent: that wakes itself with a message to a window, which is a fatal error if we close the window first.
+void sleep_until_event() {
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+
+    const bool must_look_again = event_descriptor() < 0 || snap_is_pending();
+    wait_readable(-1, event_descriptor(), must_look_again ? SHORT_SLEEP_US : LONG_SLEEP_US);
 }

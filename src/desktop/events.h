@@ -5,5 +5,8 @@
 /// Handles all that is pending, so that no typed key is left behind.
 void handle_events();
 
-/// The same, after sleeping until there may be something to handle.
-void wait_for_events();
+/// The descriptor that becomes readable when there is an event, or -1.
+int event_descriptor();
+
+/// Returns when there may be something to handle.
+void sleep_until_event();

@@ -1,6 +1,7 @@
 #include "desktop/message_box.h"
 
 #include "desktop/display.h"
+#include "desktop/events.h"
 #include "desktop/term_data.h"
 #include "platform/signals.h"
 
@@ -109,8 +110,9 @@ bool asks_to_end(const SDL_Event& event) {
 std::vector<SDL_Event> await_dismissal(const Box& box, Pane& pane) {
     std::vector<SDL_Event> postponed;
     for (;;) {
+        sleep_until_event();
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, LONGEST_SLEEP_MS)) continue;
+        if (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) continue;
 
         if (asks_to_end(event)) {
             postponed.push_back(event);

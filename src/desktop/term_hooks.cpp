@@ -36,7 +36,10 @@ int Term_user_win(int) { return 0; }
 
 int Term_xtra_win(int request, int value) {
     switch (request) {
-    case TERM_XTRA_EVENT: value ? wait_for_events() : handle_events(); return 0;
+    case TERM_XTRA_EVENT:
+        if (value) sleep_until_event();
+        handle_events();
+        return 0;
     case TERM_XTRA_BORED: return 0; // a reader that finds no key asks for events next
     case TERM_XTRA_FLUSH: handle_events(); return 0;
     case TERM_XTRA_CLEAR: return on_window([](term_data&, Pane& pane) { pane.renew_picture(); });

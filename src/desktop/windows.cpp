@@ -7,7 +7,6 @@
 #include "desktop/resizing.h"
 #include "desktop/term_data.h"
 #include "desktop/term_hooks.h"
-#include "desktop/x11.h"
 #include "term/window_hooks.h"
 
 namespace {
@@ -18,11 +17,6 @@ bool term_get_visibility(int term_idx) { return data.at(term_idx).visible; }
 
 // Takes effect at the next start.
 void term_toggle_visibility(int term_idx) { data.at(term_idx).visible = !term_get_visibility(term_idx); }
-
-int event_descriptor() {
-    static const int descriptor = connection_of(main_window().pane->handle());
-    return descriptor;
-}
 
 void create_terminal(term_data& td) {
     if (!term_force_font(td, td.font_want) && !term_force_font(td, DEFAULT_FONT))
