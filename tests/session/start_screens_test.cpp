@@ -10,6 +10,7 @@
 #include "session/logging_in.h"
 #include "session/server_choice.h"
 #include "session/sound_start.h"
+#include "support/stage.h"
 
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -28,9 +29,11 @@ public:
         listen(listener.fd(), 1);
         meta_address = "127.0.0.1:" + std::to_string(GetPortNum(listener.fd()));
 
+        // The client waits once in earnest, so the list is held back to arrive together with the end of the connection.
+        stage::bytes_under_way = true;
         serving = std::jthread([this, list] {
             const Socket client(accept(listener.fd(), nullptr, nullptr));
-            send(client.fd(), list.data(), list.size(), MSG_NOSIGNAL);
+            send(client.fd(), list.data(), list.size(), MSG_NOSIGNAL | MSG_MORE);
         });
     }
 

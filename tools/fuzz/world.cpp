@@ -4,6 +4,7 @@
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/process.h"
+#include "platform/processor_time.h"
 #include "platform/sockets.h"
 #include "term/term.h"
 
@@ -17,6 +18,10 @@ constexpr int CONNECTION = 1000; // no real descriptor
 constexpr int64_t FRAME_US = 10'000;
 constexpr int64_t TICK_US = 100'000;
 
+/// Many slow steps, such as scripts that run until they are stopped, must not add up to what looks like a hang.
+constexpr std::clock_t LONGEST_RUN = 3 * CLOCKS_PER_SEC;
+
+std::clock_t run_began = 0;
 std::deque<Step> steps_left;
 std::function<void(const Step&)> take_other_step;
 
@@ -27,6 +32,7 @@ int64_t now_us = 1'000'000'000;
 
 void take_next_step() {
     now_us += FRAME_US;
+    if (std::clock() - run_began > LONGEST_RUN) steps_left.clear();
     if (steps_left.empty()) {
         if (std::exchange(hung_up, true)) world::at_the_end();
         return;
@@ -53,6 +59,7 @@ bool is_readable() { return !from_server.empty() || hung_up; }
 } // namespace
 
 void world::play(const Steps& steps, std::function<void(const Step&)> other_step) {
+    run_began = std::clock();
     steps_left.assign(steps.begin(), steps.end());
     take_other_step = std::move(other_step);
 }
@@ -78,12 +85,13 @@ int wait_readable(int socket, int, int64_t) {
     return socket >= 0 && is_readable();
 }
 
-/// The stopwatch of the scripts reads this clock. It runs fast, so that an endless loop is over in a moment, and on the
-/// processor's time, so that a busy machine ends no other script.
-std::chrono::steady_clock::time_point std::chrono::steady_clock::now() noexcept {
-    constexpr int HASTE = 25;
-    return time_point(microseconds(std::clock()) * HASTE);
+/// The stopwatch of the scripts reads these two clocks. They run fast, so that an endless loop is over in a moment.
+std::chrono::nanoseconds processor_time() {
+    constexpr int HASTE = 50;
+    return std::chrono::microseconds(std::clock()) * HASTE;
 }
+
+std::chrono::steady_clock::time_point std::chrono::steady_clock::now() noexcept { return time_point(processor_time()); }
 
 Socket CreateClientSocket(const std::string&, int) { return Socket(CONNECTION); }
 int SocketClose(int) { return 1; }
