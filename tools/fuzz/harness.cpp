@@ -13,6 +13,7 @@
 #include "support/surroundings.h"
 
 #include <csetjmp>
+#include <csignal>
 #include <filesystem>
 #include <sanitizer/lsan_interface.h>
 
@@ -29,10 +30,18 @@ thread_local std::jmp_buf end_of_run;
 thread_local std::vector<uint8_t> ever_reached;
 
 void restore_library() {
+    // The alarm with which libFuzzer watches for hangs would make a copy fail.
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+
     for (const auto& entry : std::filesystem::recursive_directory_iterator(CAVRUND_DIR))
         if (entry.is_regular_file()) std::filesystem::remove(entry);
     for (const char* part : {"scpt", "text", "user", "game"}) copy_shipped(part);
     for (const char* font : {"8X13.FON", "10X20.FON"}) write_file(CAVRUND_DIR_XTRA + "/font/" + font, "");
+
+    pthread_sigmask(SIG_UNBLOCK, &alarm, nullptr);
 }
 
 bool reached_new_edges() {
