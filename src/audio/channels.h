@@ -2,6 +2,7 @@
 // channels have finished, so the mixer's own thread never touches them.
 #pragma once
 
+#include "audio/mixer_settings.h"
 #include "audio/volumes.h"
 
 #include <cstdint>

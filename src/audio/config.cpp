@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -20,12 +21,7 @@ struct ConfigLine {
     std::vector<std::string> files;
 };
 
-/// Takes the text up to the next space off `text`, and that space.
-std::string_view take_word(std::string_view& text) {
-    const std::string_view word = text.substr(0, text.find(' '));
-    text = skip(text, word.size() + 1);
-    return word;
-}
+std::string_view take_word(std::string_view& text) { return take_until(text, ' '); }
 
 std::string_view take_quoted(std::string_view& text) {
     const std::string_view name = text.substr(1, text.find('"', 1) - 1);
@@ -36,7 +32,7 @@ std::string_view take_quoted(std::string_view& text) {
 
 std::optional<ConfigLine> parse_line(std::string_view text, bool quoted_names) {
     ConfigLine line{.disabled = text.starts_with(';')};
-    text = skip(text, line.disabled);
+    text = without_leading(text, ';');
     line.event = take_word(text);
     take_word(text);
     if (line.event.empty() || !is_letter(line.event.front()) || text.empty()) return std::nullopt;
@@ -98,7 +94,7 @@ std::optional<AudioConfig> read_audio_config(const AudioConfigKind& kind, std::s
             const std::string path = path_build(folder, name);
             if (event.paths.size() < kind.files_per_event && my_fexists(path)) event.paths.push_back(path);
         }
-        config.lines_with_files += event.paths.size() > files_before;
+        if (event.paths.size() > files_before) config.lines_with_files++;
     }
     return config;
 }

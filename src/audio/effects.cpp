@@ -3,6 +3,7 @@
 #include "audio/channels.h"
 #include "audio/recordings.h"
 #include "audio/sound.h"
+#include "audio/volumes.h"
 #include "core/numbers.h"
 #include "model/options.h"
 #include "platform/ticks.h"

@@ -1,5 +1,6 @@
 // Starts and stops the engine, and connects it to the functions of sound.h.
 #include "audio/channels.h"
+#include "audio/config.h"
 #include "audio/effects.h"
 #include "audio/hooks.h"
 #include "audio/loops.h"
@@ -7,12 +8,14 @@
 #include "audio/music.h"
 #include "audio/recordings.h"
 #include "audio/sound.h"
+#include "audio/volumes.h"
 #include "core/log.h"
 
 #include <SDL.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 

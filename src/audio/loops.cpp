@@ -3,6 +3,7 @@
 #include "audio/channels.h"
 #include "audio/recordings.h"
 #include "audio/sound.h"
+#include "audio/volumes.h"
 #include "core/numbers.h"
 
 #include <algorithm>
@@ -117,7 +118,8 @@ int smoothed(int percent) {
     weather_smooth_avg.front() = percent;
 
     if (std::abs(average - weather_vol_smooth) > SLACK) weather_vol_smooth_anti_oscill = average;
-    return weather_vol_smooth += std::clamp(weather_vol_smooth_anti_oscill - weather_vol_smooth, -1, 1);
+    weather_vol_smooth += std::clamp(weather_vol_smooth_anti_oscill - weather_vol_smooth, -1, 1);
+    return weather_vol_smooth;
 }
 
 } // namespace

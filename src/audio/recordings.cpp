@@ -1,6 +1,7 @@
 #include "audio/recordings.h"
 
 #include "audio/mixer_settings.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "core/random.h"
 

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <deque>
 #include <string>
-#include <vector>
+#include <utility>
 
 /// The number of repeats that makes the mixer loop a recording.
 constexpr int FOR_EVER = -1;

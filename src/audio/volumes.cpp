@@ -48,7 +48,8 @@ int grid_percent(Voice voice) {
 }
 
 int under_master(int percent) {
-    return cfg_audio_master * nearest_entry(evlt, percent) * nearest_entry(evlt, cfg_audio_master_volume) / LOUDEST;
+    if (!cfg_audio_master) return 0;
+    return nearest_entry(evlt, percent) * nearest_entry(evlt, cfg_audio_master_volume) / LOUDEST;
 }
 
 } // namespace
@@ -59,12 +60,12 @@ int voice_percent(Voice voice, int vol) {
 }
 
 int level_at(Voice voice, int percent) {
-    return is_switched_on(voice) * under_master(percent) * grid_percent(voice) / FULL_VOLUME;
+    return is_switched_on(voice) ? under_master(percent) * grid_percent(voice) / FULL_VOLUME : 0;
 }
 
 int sound_level(Voice voice, int vol) { return level_at(voice, voice_percent(voice, vol)); }
 
-int music_level() { return cfg_audio_music * under_master(cfg_audio_music_volume); }
+int music_level() { return cfg_audio_music ? under_master(cfg_audio_music_volume) : 0; }
 
 int master_level() { return under_master(FULL_VOLUME); }
 

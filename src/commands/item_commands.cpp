@@ -1,6 +1,5 @@
 #include "commands/item_commands.h"
 
-#include "console/prompts.h"
 #include "console/targeting.h"
 #include "console/top_line.h"
 #include "core/features.h"
@@ -9,8 +8,11 @@
 #include "magic/activation.h"
 #include "magic/realm_spells.h"
 #include "magic/school_spells.h"
+#include "model/item_filter.h"
+#include "model/items.h"
 #include "model/options.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "net/senders.h"
 
 namespace {
@@ -51,7 +53,13 @@ void activate(int slot) {
     Send_activate(slot);
 }
 
-void wield_or_take_off(int slot) { slot < INVEN_PACK ? Send_wield(slot) : Send_take_off(slot); }
+void wield_or_take_off(int slot) {
+    if (slot < INVEN_PACK) {
+        Send_wield(slot);
+    } else {
+        Send_take_off(slot);
+    }
+}
 
 /// Choosing a stack with an upper-case letter is how the player asks to take off only a part of it.
 void take_off(int slot) {
@@ -67,10 +75,7 @@ void destroy(int slot) {
     const int amount = ask_amount(slot);
     if (amount == 0) return;
 
-    const std::string question = amount == inventory[slot].number
-                                     ? format("Really destroy %s?", inventory_name[slot])
-                                     : format("Really destroy %d of your %s?", amount, inventory_name[slot]);
-    if (c_cfg.no_verify_destroy || get_check2(question, false)) Send_destroy(slot, amount);
+    if (c_cfg.no_verify_destroy || confirm_amount("destroy", slot, amount)) Send_destroy(slot, amount);
 }
 
 void auto_inscribe(int slot) {
@@ -87,6 +92,14 @@ void browse(int slot) {
 }
 
 bool wields_light() { return inventory[INVEN_LITE].tval != 0; }
+
+void refuel_or_wield(int slot) {
+    if (wields_light()) {
+        Send_fill(slot);
+    } else {
+        Send_wield(slot);
+    }
+}
 
 bool is_wearable(int tval) {
     return tval == TV_MAGE_STAFF || tval == TV_TOOL || (tval >= TV_INSTRUMENT && tval <= TV_LAST_MELEE_WEAPON) ||
@@ -115,7 +128,7 @@ void use_by_class(int slot) {
     case TV_WAND: aim(slot); break;
     case TV_ROD: zap(slot); break;
     case TV_FLASK: Send_fill(slot); break;
-    case TV_LITE: wields_light() ? Send_fill(slot) : Send_wield(slot); break;
+    case TV_LITE: refuel_or_wield(slot); break;
     case TV_SPIKE:
         if (const auto dir = get_dir()) Send_spike(*dir);
         break;

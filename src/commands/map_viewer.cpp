@@ -2,11 +2,15 @@
 
 #include "console/inkey.h"
 #include "console/menu_screen.h"
+#include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/map.h"
 #include "net/senders.h"
+#include "term/saved_screens.h"
+#include "term/term.h"
 
 #include <optional>
+#include <string_view>
 
 namespace {
 

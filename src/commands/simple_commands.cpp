@@ -5,12 +5,17 @@
 #include "console/prompts.h"
 #include "console/top_line.h"
 #include "core/log.h"
+#include "core/text.h"
+#include "dialogs/text_fields.h"
 #include "files/pref_files.h"
 #include "magic/realm_spells.h"
 #include "model/player.h"
+#include "net/connection.h"
+
+#include <cstdint>
 
 void cmd_drop_gold() {
-    const int32_t amount = get_quantity_or_all("How much gold ('a' or spacebar for all)? ", NO_MAXIMUM);
+    const int32_t amount = ask_gold();
     if (amount) Send_drop_gold(amount);
 }
 
@@ -20,7 +25,7 @@ void cmd_ghost() {
 }
 
 void cmd_load_pref() {
-    if (const auto line = get_string("Load pref: ", 79)) process_pref_file_aux(*line);
+    if (const auto line = get_string("Load pref: ", MAX_SHORT_TEXT)) process_pref_file_aux(*line);
     Send_options();
 }
 

@@ -19,11 +19,7 @@ constexpr std::array<Channel, CHAT_MODE_COUNT> CHANNELS{{
     {"\377UGuild: ", "$:"},
 }};
 
-constexpr size_t LONGEST_PASTE = 255;
-
-bool is_addressed(std::string_view line) {
-    return line.size() > 1 && line[1] == ':' && contains("%!$#+", line.substr(0, 1));
-}
+bool is_addressed(std::string_view line) { return line.size() > 1 && line[1] == ':' && is_one_of(line[0], "%!$#+"); }
 
 /// The server reads the text before a lone colon as a recipient.
 std::string with_first_colon_doubled(std::string text) {

@@ -14,5 +14,7 @@ std::string_view channel_label();
 /// Addresses a typed line to the channel, unless it is a command or is addressed already.
 std::string addressed_to_channel(std::string_view line);
 
+constexpr size_t LONGEST_PASTE = 255;
+
 /// Sends a text that the player did not type to the channel.
 void Send_paste_msg(std::string_view text);

@@ -7,6 +7,8 @@
 #include "model/store.h"
 #include "term/term.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 namespace {
@@ -173,6 +175,12 @@ int inkey() {
 
     if (shows_cursor) Term_set_cursor(cursor_was_visible);
     return key;
+}
+
+int inkey_without_cursor() {
+    Term_set_cursor(false);
+    inkey_flag = true;
+    return inkey();
 }
 
 void flush() { flush_later = true; }

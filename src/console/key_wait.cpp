@@ -12,6 +12,8 @@
 #include "term/keys.h"
 #include "term/saved_screens.h"
 
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -104,7 +106,11 @@ void sync_sleep(int milliseconds) {
             break;
         } else {
             draw_spinner(spent);
-            connected() ? serve_connection(PAUSE_STEP_US) : sleep_ms(1);
+            if (connected()) {
+                serve_connection(PAUSE_STEP_US);
+            } else {
+                sleep_ms(1);
+            }
         }
     }
 

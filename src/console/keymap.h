@@ -18,7 +18,11 @@ inline std::array<uint8_t, 128> keymap_dirs; // 1..9, or 0 for a key that is no 
 /// Rebuilds both from the key set that the options choose.
 void keymap_init();
 
-inline int key_direction(int key) { return keymap_dirs[key & 0x7F]; }
+/// The keymaps know only ASCII, and ignore the high bit of a key.
+constexpr int KEYMAP_MASK = 0x7F;
+
+inline int key_command(int key) { return keymap_cmds[key & KEYMAP_MASK]; }
+inline int key_direction(int key) { return keymap_dirs[key & KEYMAP_MASK]; }
 
 // The command that is being run.
 inline int command_cmd = 0;

@@ -4,9 +4,10 @@
 #include "console/edit_line.h"
 #include "console/inkey.h"
 #include "console/print.h"
-#include "core/scoped_value.h"
+#include "core/numbers.h"
 #include "core/text.h"
-#include "net/dispatch.h"
+#include "model/map.h"
+#include "net/held_requests.h"
 #include "term/saved_screens.h"
 
 #include <algorithm>
@@ -16,16 +17,15 @@
 
 namespace {
 
-constexpr int LAST_COLUMN = 79;
 constexpr int SHORTEST_FIELD_WITH_HISTORY = 20;
 
 /// The lines that were entered last. The slot at `hist_end` holds the line that is being edited.
 struct History {
     static constexpr int SLOTS = 30;
 
-    int last_slot() const { return hist_looped ? SLOTS - 1 : hist_end; }
-    int newer(int slot) const { return slot < last_slot() ? slot + 1 : 0; }
-    int older(int slot) const { return slot > 0 ? slot - 1 : last_slot(); }
+    int slots_in_use() const { return hist_looped ? SLOTS : hist_end + 1; }
+    int newer(int slot) const { return step_around(slot, +1, slots_in_use()); }
+    int older(int slot) const { return step_around(slot, -1, slots_in_use()); }
 
     void add(std::string_view line) {
         lines[hist_end] = line;
@@ -48,8 +48,8 @@ History* history_for(int len, AskforMode mode) {
 
 std::optional<ChatChannel> channel_chosen_by(int key) {
     switch (key) {
-    case '\t': return ChatChannel((chat_mode + 1) % CHAT_MODE_COUNT);
-    case ctrl('U'): return ChatChannel((chat_mode + CHAT_MODE_COUNT - 1) % CHAT_MODE_COUNT);
+    case '\t': return ChatChannel(step_around(chat_mode, +1, CHAT_MODE_COUNT));
+    case ctrl('U'): return ChatChannel(step_around(chat_mode, -1, CHAT_MODE_COUNT));
     case ctrl('R'): return CHAT_MODE_NORMAL;
     case ctrl('T'): return CHAT_MODE_PARTY;
     case ctrl('F'): return CHAT_MODE_FLOOR;
@@ -157,16 +157,20 @@ private:
     int history_slot = 0;
 };
 
-std::optional<std::string> edit_field(std::string_view default_text, int len, AskforMode mode) {
-    const ScopedValue owned(topline_icky, true);
-    return LineEditor(len, mode).run(cut(default_text, len));
-}
-
 } // namespace
 
 bool askfor_aux(std::string& text, int len, AskforMode mode) {
-    const auto edited = edit_field(text, std::max(len, 1), mode);
-    text = edited && mode == ASKFOR_CHAT ? addressed_to_channel(*edited) : edited.value_or("");
-    Flush_queue();
-    return edited.has_value();
+    const int field_length = std::max(len, 1);
+    return holding_back_requests(topline_icky, [&] {
+        const auto edited = LineEditor(field_length, mode).run(cut(text, field_length));
+        text = edited && mode == ASKFOR_CHAT ? addressed_to_channel(*edited) : edited.value_or("");
+        return edited.has_value();
+    });
+}
+
+std::optional<std::string> ask_at(int row, int col, int len, std::string_view initial, AskforMode mode) {
+    move_cursor(row, col);
+    std::string text(initial);
+    if (!askfor_aux(text, len, mode)) return std::nullopt;
+    return text;
 }

@@ -1,7 +1,9 @@
 // The one-line text editor.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum AskforMode {
     ASKFOR_PLAIN,
@@ -15,3 +17,7 @@ inline bool inkey_letter_all = false;
 /// Edits `text`, which holds the default, in a field of `len` characters at the cursor.
 /// ESC empties it and gives false.
 bool askfor_aux(std::string& text, int len, AskforMode mode = ASKFOR_PLAIN);
+
+/// The same in a field at a given place; none for ESC.
+std::optional<std::string> ask_at(int row, int col, int len, std::string_view initial = "",
+                                  AskforMode mode = ASKFOR_PLAIN);

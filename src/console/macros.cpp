@@ -1,6 +1,9 @@
 #include "console/macros.h"
 
+#include "core/text.h"
+
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -16,7 +19,7 @@ bool is_usable(const Macro& macro, MacroScope scope) {
 }
 
 /// No key is the byte 0, so a sequence ends there.
-std::string key_sequence(std::string_view keys) { return std::string(keys.substr(0, keys.find('\0'))); }
+std::string key_sequence(std::string_view keys) { return std::string(until_nul(keys)); }
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "term/term.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

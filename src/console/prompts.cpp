@@ -9,8 +9,10 @@
 #include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
-#include "net/dispatch.h"
+#include "net/held_requests.h"
 #include "term/saved_screens.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -18,19 +20,9 @@ constexpr size_t QUESTION_SIZE = 78;
 constexpr int QUANTITY_FIELD = 10;
 constexpr int ALL_WITHOUT_MAXIMUM = 1'000'000'000;
 
-/// Owns the top line while `ask` runs. Requests are replayed only once the line is free, or they would queue again.
-auto on_top_line(auto ask) {
-    const auto answer = [&] {
-        const ScopedValue owned(topline_icky, true);
-        return ask();
-    }();
-    Flush_queue();
-    return answer;
-}
-
 /// Waits for a key that `accepts` takes.
 int ask_key(std::string_view prompt, auto accepts) {
-    return on_top_line([&] {
+    return holding_back_requests(topline_icky, [&] {
         prompt_topline(prompt);
         int key = inkey();
         while (!accepts(key)) key = inkey();
@@ -44,12 +36,6 @@ int ask_any_key(std::string_view prompt) {
 }
 
 std::string_view opening_chat_label() { return chat_mode == CHAT_MODE_FLOOR ? "\377yLevel: " : channel_label(); }
-
-std::string_view take_digits(std::string_view& text) {
-    const std::string_view digits = text.substr(0, text.find_first_not_of("0123456789"));
-    text.remove_prefix(digits.size());
-    return digits;
-}
 
 /// Reads 25, 1k5 or 2m25. None for a text that means all.
 std::optional<int> parse_amount(std::string_view text) {
@@ -69,14 +55,18 @@ std::optional<int> parse_amount(std::string_view text) {
 
 std::optional<std::string> get_string(std::string_view prompt, int len, std::string_view initial) {
     const bool chat = prompt == CHAT_PROMPT;
-    return on_top_line([&]() -> std::optional<std::string> {
+    return holding_back_requests(topline_icky, [&]() -> std::optional<std::string> {
         const ScopedValue typing(inkey_msg, true);
         Term_erase(0, 0);
         put_str(chat ? opening_chat_label() : prompt, 0, 0);
 
         std::string text(initial);
         const bool accepted = askfor_aux(text, len, chat ? ASKFOR_CHAT : ASKFOR_PLAIN);
-        accepted && !chat ? clear_topline() : clear_topline_forced();
+        if (accepted && !chat) {
+            clear_topline();
+        } else {
+            clear_topline_forced();
+        }
         if (!accepted) return std::nullopt;
         return text;
     });
@@ -95,8 +85,7 @@ bool get_check2(std::string_view prompt, bool default_yes) {
 
 ThreeWay get_3way(std::string_view prompt, bool default_no) {
     const auto decides = [default_no](int key) {
-        const int letter = to_lower(key);
-        return letter == 'y' || letter == 'a' || letter == 'n' || (default_no && (is_enter(key) || key == ESCAPE));
+        return is_one_of(to_lower(key), "yan") || (default_no && (is_enter(key) || key == ESCAPE));
     };
     const int key = to_lower(ask_key(format(default_no ? "%.70s [y/a/N]" : "%.70s [y/a/n]", prompt), decides));
     return key == 'y' ? ANSWER_YES : key == 'a' ? ANSWER_ALL : ANSWER_NO;

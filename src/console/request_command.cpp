@@ -6,6 +6,8 @@
 #include "console/top_line.h"
 #include "model/options.h"
 
+#include <string_view>
+
 namespace {
 
 constexpr int BYPASS_KEYMAP = '\\';
@@ -24,7 +26,7 @@ KeyBinding ask_unmapped_command() {
 KeyBinding binding_of(int key) {
     if (key == BYPASS_KEYMAP) return ask_unmapped_command();
     if (key == SPELL_OUT_CONTROL) key = ctrl(ask_key("Control: "));
-    return {keymap_cmds[key & 0x7F], key_direction(key)};
+    return {key_command(key), key_direction(key)};
 }
 
 } // namespace

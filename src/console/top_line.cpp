@@ -3,28 +3,30 @@
 #include "console/macros.h"
 #include "console/print.h"
 #include "core/text.h"
+#include "model/listing.h"
+#include "model/map.h"
 #include "model/messages.h"
 #include "model/options.h"
+#include "model/store.h"
 #include "term/saved_screens.h"
+
+#include <string>
 
 namespace {
 
 constexpr size_t LONGEST_MESSAGE = 1000;
-constexpr int TOP_LINE_WIDTH = 80;
 
 std::string last_prompt;
 bool last_prompt_macro = false; // it came up while a macro was running, and so was not shown
 
 void show(std::string_view text) { prt(text, 0, 0); }
 
-std::string_view without_marker(std::string_view text, char marker) { return skip(text, text.starts_with(marker)); }
-
 /// Gives the text without its markers.
 std::string record(std::string_view message) {
     const bool was_chat_buffer = message.starts_with(MARK_CHAT);
     const bool was_all_buffer = message.starts_with(MARK_ALL);
-    const std::string line(without_marker(without_marker(message, MARK_ALL), MARK_CHAT));
-    const std::string text(without_marker(line, MARK_CHAT_LINE));
+    const std::string line(without_leading(without_leading(message, MARK_ALL), MARK_CHAT));
+    const std::string text(without_leading(line, MARK_CHAT_LINE));
 
     c_message_add(line);
     if (was_chat_buffer || was_all_buffer) c_message_add_chat(text);
@@ -66,5 +68,11 @@ void c_msg_print(std::string_view message) {
     if (message.size() > LONGEST_MESSAGE) return;
 
     const std::string text = record(message);
-    if (!topline_icky) Term_putstr(0, 0, TOP_LINE_WIDTH, TERM_WHITE, text);
+    if (!topline_icky) Term_putstr(0, 0, SCREEN_WIDTH, TERM_WHITE, text);
+}
+
+void announce(std::string_view message) {
+    // The store screen has a top line of its own for what the shopkeeper says.
+    const BeneathMenu beneath(!shopping || perusing);
+    c_msg_print(message);
 }

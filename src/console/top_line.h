@@ -16,6 +16,9 @@ void restore_prompt();
 /// Records a message in the rings that its leading markers choose, and shows it unless a prompt owns the line.
 void c_msg_print(std::string_view message);
 
+/// The same for a message that comes by itself, which belongs on the main screen even when a menu covers that.
+void announce(std::string_view message);
+
 template <class... Arguments>
 void c_msg_format(std::string_view fmt, const Arguments&... arguments) {
     c_msg_print(strnfmt(1024, fmt, arguments...));

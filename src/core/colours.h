@@ -1,6 +1,7 @@
 // Colour attributes, their letters, and the marker bytes that travel inside texts.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 enum : uint8_t {
@@ -30,6 +31,26 @@ enum : uint8_t {
     // Flags that make a base colour flicker.
     TERM_FLICK_WHITE = 0x40,
     TERM_FLICK_RED = 0x80,
+};
+
+/// What the base colours look like, as 0xRRGGBB.
+constexpr std::array<uint32_t, 16> COLOUR_RGB{
+    0x000000, // dark
+    0xFFFFFF, // white
+    0x9D9D9D, // slate
+    0xFF8D00, // orange
+    0xB70000, // red
+    0x009D44, // green
+    0x0000FF, // blue
+    0x8D6600, // umber
+    0x747474, // light dark
+    0xD7D7D7, // light white
+    0xAF00FF, // violet
+    0xFFFF00, // yellow
+    0xFF3030, // light red
+    0x00FF00, // light green
+    0x00FFFF, // light blue
+    0xC79D55, // light umber
 };
 
 constexpr bool is_animated(uint8_t attr) { return attr > TERM_L_UMBER; }

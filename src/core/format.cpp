@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -96,7 +97,7 @@ private:
                 const auto width = next_argument<int32_t>();
                 if (!width) break;
                 conversion.spec += std::to_string(*width);
-            } else if (is_digit(c) || contains("-+ #.", {&c, 1})) {
+            } else if (is_digit(c) || is_one_of(c, "-+ #.")) {
                 conversion.spec += c;
             } else if (c != 'l') { // a long is as wide as an int here
                 conversion.spec += c;
@@ -107,16 +108,16 @@ private:
     }
 
     std::optional<std::string> convert(const std::string& spec) {
-        const std::string_view letter = skip(spec, spec.size() - 1);
-        if (contains("diuoxXc", letter)) {
+        const char letter = spec.back();
+        if (is_one_of(letter, "diuoxXc")) {
             if (auto number = next_argument<int32_t>()) return rendered(spec, *number);
-        } else if (contains("eEfgG", letter)) {
+        } else if (is_one_of(letter, "eEfgG")) {
             if (auto number = next_argument<double>()) return rendered(spec, *number);
-        } else if (letter == "s") {
+        } else if (letter == 's') {
             if (auto text = next_argument<std::string_view>()) return rendered(spec, std::string(*text).c_str());
-        } else if (letter == "p") {
+        } else if (letter == 'p') {
             if (auto pointer = next_pointer()) return rendered(spec, *pointer);
-        } else if (contains("vV", letter)) {
+        } else if (is_one_of(letter, "vV")) {
             if (auto pointer = next_pointer()) return vstrnfmt_aux(spec, *pointer);
         }
         return std::nullopt;

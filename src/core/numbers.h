@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <iterator>
 #include <limits>
@@ -12,7 +13,9 @@ constexpr int saturate(int64_t number) {
         std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
-constexpr bool is_any_of(int value, auto... candidates) { return ((value == candidates) || ...); }
+constexpr bool is_one_of(int value, std::convertible_to<int> auto... candidates) {
+    return ((value == candidates) || ...);
+}
 
 constexpr bool has_index(const auto& table, int64_t index) { return index >= 0 && index < std::ssize(table); }
 
@@ -20,3 +23,6 @@ constexpr bool has_index(const auto& table, int64_t index) { return index >= 0 &
 constexpr const auto& nearest_entry(const auto& table, int64_t index) {
     return table[std::clamp<int64_t>(index, 0, std::ssize(table) - 1)];
 }
+
+/// The index that lies `step` places on among `count` in a circle.
+constexpr int step_around(int index, int step, int count) { return ((index + step) % count + count) % count; }

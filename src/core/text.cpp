@@ -29,4 +29,22 @@ std::string capitalised(std::string_view text) {
     return result;
 }
 
+std::string_view take_until(std::string_view& text, char separator) {
+    const std::string_view piece = text.substr(0, text.find(separator));
+    text = skip(text, piece.size() + 1);
+    return piece;
+}
+
+std::string_view take_run(std::string_view& text, std::string_view members) {
+    const std::string_view run = text.substr(0, text.find_first_not_of(members));
+    text.remove_prefix(run.size());
+    return run;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+    std::vector<std::string> pieces;
+    while (!text.empty()) pieces.emplace_back(take_until(text, separator));
+    return pieces;
+}
+
 int leading_number(std::string_view text) { return saturate(std::strtoll(std::string(text).c_str(), nullptr, 10)); }

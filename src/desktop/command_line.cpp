@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr size_t MAX_WORD = 79;
 constexpr size_t MAX_PATH = 1023;
 
 constexpr auto usage = R"(
@@ -55,7 +54,7 @@ public:
         return letter;
     }
 
-    std::string cmd_get_string(size_t limit = MAX_WORD) { return copy(take_word(), limit); }
+    std::string cmd_get_string(size_t limit = MAX_SHORT_TEXT) { return copy(take_word(), limit); }
 
     int cmd_get_number() {
         std::string word = cmd_get_string();
@@ -64,7 +63,7 @@ public:
 
     std::string take_secret() {
         std::span<char> word = take_word();
-        std::string secret = copy(word, MAX_WORD);
+        std::string secret = copy(word, MAX_SHORT_TEXT);
         std::ranges::fill(word, '\0');
         return secret;
     }

@@ -7,9 +7,12 @@
 #include "desktop/x11.h"
 #include "platform/clock.h"
 #include "term/keys.h"
+#include "term/term.h"
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 namespace {

@@ -2,8 +2,13 @@
 
 #include "core/numbers.h"
 #include "core/text.h"
+#include "desktop/font.h"
 #include "desktop/term_data.h"
+#include "model/windows.h"
 #include "term/window_hooks.h"
+
+#include <array>
+#include <string_view>
 
 namespace {
 
@@ -24,7 +29,7 @@ int next_set() {
     constexpr int count = std::size(font_sets);
     std::string face = parse_font_name(get_font_name(0)).face;
     for (int set = 0; set < count; set++)
-        if (contains(face, font_sets[set].mark)) return (set + 1) % count;
+        if (contains(face, font_sets[set].mark)) return step_around(set, +1, count);
     return -1;
 }
 

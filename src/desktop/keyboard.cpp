@@ -4,6 +4,7 @@
 #include "term/keys.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 

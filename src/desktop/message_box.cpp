@@ -1,13 +1,21 @@
 #include "desktop/message_box.h"
 
+#include "core/colours.h"
+#include "core/text.h"
 #include "desktop/display.h"
 #include "desktop/events.h"
+#include "desktop/font.h"
+#include "desktop/palette.h"
+#include "desktop/pane.h"
 #include "desktop/term_data.h"
 #include "platform/signals.h"
+#include "term/term.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -25,8 +33,7 @@ std::string report(std::string_view text) {
 
 std::vector<std::string> broken_into_lines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream paragraphs(text);
-    for (std::string rest; std::getline(paragraphs, rest);) {
+    for (std::string rest : split(text, '\n')) {
         while (rest.size() > BOX_COLUMNS) {
             const size_t blank = rest.rfind(' ', BOX_COLUMNS - 1);
             lines.push_back(rest.substr(0, blank == rest.npos ? BOX_COLUMNS : blank + 1));
@@ -122,7 +129,11 @@ std::vector<SDL_Event> await_dismissal(const Box& box, Pane& pane) {
             if (box.is_dismissed_by(event)) return postponed;
             if (event.type == SDL_WINDOWEVENT) box.draw(pane);
         } else if (term_data* td = target_of(event); td && event.type == SDL_WINDOWEVENT) {
-            event.window.event == SDL_WINDOWEVENT_EXPOSED ? td->pane->present_all() : postponed.push_back(event);
+            if (event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                td->pane->present_all();
+            } else {
+                postponed.push_back(event);
+            }
         }
     }
 }

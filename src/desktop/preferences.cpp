@@ -2,7 +2,9 @@
 
 #include "audio/mixer_settings.h"
 #include "core/log.h"
+#include "core/site.h"
 #include "core/text.h"
+#include "desktop/font.h"
 #include "desktop/keyboard.h"
 #include "desktop/palette.h"
 #include "desktop/program_folder.h"
@@ -13,11 +15,13 @@
 #include "model/map.h"
 #include "model/options.h"
 #include "model/server.h"
+#include "model/windows.h"
 #include "platform/files.h"
 #include "platform/ini.h"
 #include "platform/ticks.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 

@@ -24,10 +24,7 @@ void copy_default_ini() {
 void find_library() {
     std::string root = cut(IniFile(ini_file).text("Base", "LibPath", "lib"), LONGEST_LIBRARY_PATH);
     if (root.empty()) quit("LibPath shouldn't be empty in CAVRUND.INI");
-    if (!is_separator(root.back())) root += '/';
-
-    validate_dir(root);
-    init_file_paths(root);
+    open_library(root);
     CAVRUND_DIR_XTRA_FONT = path_build(CAVRUND_DIR_XTRA, "font");
     for (const std::string& directory : {CAVRUND_DIR_SCPT, CAVRUND_DIR_TEXT, CAVRUND_DIR_USER, CAVRUND_DIR_XTRA,
                                          CAVRUND_DIR_GAME, CAVRUND_DIR_XTRA_FONT})

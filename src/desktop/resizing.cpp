@@ -5,10 +5,12 @@
 #include "model/options.h"
 #include "model/player.h"
 #include "model/server.h"
+#include "model/windows.h"
 #include "net/senders.h"
 #include "platform/clock.h"
 #include "term/saved_screens.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace {

@@ -9,8 +9,10 @@
 #include "desktop/windows.h"
 #include "dialogs/exit_log.h"
 #include "net/connection.h"
+#include "term/term.h"
 
 #include <cstdlib>
+#include <string_view>
 #include <utility>
 
 namespace {

@@ -12,6 +12,9 @@
 #include "platform/clock.h"
 #include "session/client.h"
 
+#include <cstdint>
+#include <span>
+
 namespace {
 
 [[noreturn]] void end_without_display(std::span<char*> arguments) {

@@ -3,8 +3,10 @@
 #include "core/log.h"
 #include "core/version.h"
 #include "desktop/x11.h"
+#include "model/windows.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include "desktop/font.h"
 #include "desktop/pane.h"
+#include "model/map.h"
+#include "model/windows.h"
 #include "term/term.h"
 
 #include <array>
@@ -11,9 +13,9 @@
 #include <string>
 #include <string_view>
 
-constexpr int MAX_COLUMNS = 80;
-constexpr int MAX_ROWS = 46;
-constexpr int NORMAL_ROWS = 24;
+constexpr int MAX_COLUMNS = SCREEN_WIDTH;
+constexpr int MAX_ROWS = BIG_MAP_HEIGHT + MAP_MARGIN_ROWS;
+constexpr int NORMAL_ROWS = MAP_HEIGHT + MAP_MARGIN_ROWS;
 
 struct term_data {
     int number() const;

@@ -1,9 +1,15 @@
 #include "desktop/term_hooks.h"
 
+#include "core/colours.h"
 #include "desktop/events.h"
 #include "desktop/palette.h"
+#include "desktop/pane.h"
 #include "desktop/x11.h"
 #include "platform/clock.h"
+#include "term/term.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace {
 

@@ -2,12 +2,16 @@
 
 #include "core/log.h"
 #include "desktop/events.h"
+#include "desktop/font.h"
 #include "desktop/font_sets.h"
 #include "desktop/preferences.h"
 #include "desktop/resizing.h"
 #include "desktop/term_data.h"
 #include "desktop/term_hooks.h"
+#include "term/term.h"
 #include "term/window_hooks.h"
+
+#include <string_view>
 
 namespace {
 

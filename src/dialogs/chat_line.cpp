@@ -10,6 +10,7 @@
 #include "net/senders.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -19,8 +20,8 @@ constexpr int LINE_AND_NAME_LENGTH = 239;
 bool asks_for_screenshot(std::string_view line) { return prefix(line, "/shot") || prefix(line, "/screenshot"); }
 
 std::string_view screenshot_name(std::string_view line) {
-    const size_t blank = line.find(' ');
-    return blank != line.npos && blank + 1 < line.size() ? line.substr(blank + 1) : NUMBERED_SCREENSHOT;
+    take_until(line, ' ');
+    return line.empty() ? NUMBERED_SCREENSHOT : line;
 }
 
 bool is_note_to_self(std::string_view line) { return prefix(line, "%:") && !prefix(line, "%::"); }

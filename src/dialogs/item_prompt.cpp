@@ -5,15 +5,20 @@
 #include "console/macros.h"
 #include "console/prompts.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "files/screenshot.h"
 #include "model/options.h"
 #include "model/player.h"
+#include "model/windows.h"
 #include "net/dispatch.h"
 #include "term/saved_screens.h"
 #include "view/item_lists.h"
 #include "view/sub_windows.h"
+
+#include <cstdint>
+#include <string>
 
 namespace {
 
@@ -118,7 +123,8 @@ private:
     SlotRange range() const { return on_equipment ? equipment : pack; }
 
     void draw() const {
-        if (list) on_equipment ? show_equip() : show_inven();
+        if (list && on_equipment) show_equip();
+        if (list && !on_equipment) show_inven();
         prompt_topline(format("(%s) %s", key_summary(), question));
     }
 
@@ -248,4 +254,9 @@ int ask_amount(int slot) {
     const object_type& item = inventory[slot];
     const bool goes_whole = item.number > 1 && comes_in_bulk(item.tval) && c_cfg.whole_ammo_stack && !verified_item;
     return goes_whole ? item.number : ask_how_many(slot);
+}
+
+bool confirm_amount(std::string_view verb, int slot, int amount) {
+    const std::string part = amount == inventory[slot].number ? "" : format("%d of your ", amount);
+    return get_check2(format("Really %s %s%s?", verb, part, inventory_name[slot]), false);
 }

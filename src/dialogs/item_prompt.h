@@ -49,3 +49,6 @@ int ask_how_many(int slot);
 
 /// The same, but all of what comes in bulk when the option whole_ammo_stack allows it.
 int ask_amount(int slot);
+
+/// Asks whether the player really wants to `verb` the stack, or `amount` of it.
+bool confirm_amount(std::string_view verb, int slot, int amount);

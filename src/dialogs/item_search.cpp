@@ -36,7 +36,7 @@ std::optional<int> get_tag(int tag, int mode) {
 }
 
 std::optional<int> get_item_hook_find_obj(bool inven_first) {
-    const auto text = get_string(std::string(get_item_hook_find_obj_what), 79);
+    const auto text = get_string(std::string(get_item_hook_find_obj_what), MAX_SHORT_TEXT);
     if (!text) return std::nullopt;
     const std::string part = lower_case(*text);
     return find_eligible(inven_first, [&](int slot) { return contains(lower_case(inventory_name[slot]), part); });

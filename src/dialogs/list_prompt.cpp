@@ -39,7 +39,7 @@ void ListMenu::hide_list() {
 }
 
 void ListMenu::take_key(int key) {
-    if (is_any_of(key, ' ', '*', '?')) return list_shown() ? hide_list() : show_list();
+    if (is_one_of(key, " *?")) return list_shown() ? hide_list() : show_list();
     if (prompt.own_key && prompt.own_key(key, *this)) return;
     if (key == '@' && prompt.search) return ask_name(*prompt.search);
     if (const auto entry = lettered_entry(key, prompt.count)) return answer(entry);

@@ -2,12 +2,14 @@
 #pragma once
 
 #include "console/prompts.h"
+#include "core/text.h"
 #include "term/saved_screens.h"
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// What '@' offers: choosing an entry by its name, in any case.
@@ -16,7 +18,7 @@ struct NameSearch {
     std::vector<std::string_view> names;
     int first_entry = 0; // the one that names[0] belongs to
     std::string_view initial = "";
-    int length = 79;
+    int length = MAX_SHORT_TEXT;
 };
 
 class ListMenu;

@@ -11,9 +11,16 @@
 #include "files/message_log.h"
 #include "model/character.h"
 #include "model/map.h"
+#include "model/messages.h"
+#include "term/term.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace {
 

@@ -15,6 +15,12 @@
 #include "model/server.h"
 #include "net/senders.h"
 #include "platform/clock.h"
+#include "term/saved_screens.h"
+#include "term/term.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -33,7 +39,7 @@ Line next_page() {
 
 Line line_after_key(int key) {
     switch (key) {
-    case '#': return ask_line_number(max_line, 10).value_or(cur_line);
+    case '#': return ask_line_number(max_line, LINE_NUMBER_FIELD).value_or(cur_line);
     case '-': return back_by(10);
     case 'b':
     case 'p':
@@ -72,7 +78,7 @@ void show_motd(int delay) {
     Term_clear();
     for (int row = 0; row < MOTD_LINES; ++row) {
         const std::string_view line = skip(Setup.motd, row * MOTD_LINE_LENGTH).substr(0, MOTD_LINE_LENGTH);
-        put_str(line.substr(0, line.find('\0')), row, 0);
+        put_str(until_nul(line), row, 0);
     }
     Term_fresh();
     sleep_ms(delay * 10);
@@ -96,7 +102,9 @@ void peruse_file(int listing) {
     special_page_size = screen_hgt - 2;
     Term_clear();
 
-    for (int key; !is_leave_key(key = request_page_and_wait());) {
+    for (;;) {
+        const int key = request_page_and_wait();
+        if (is_leave_key(key)) break;
         if (key == KEY_LINES_ARRIVED) continue;
         const bool handled = screenshot_or_chat_key(key) || inscription_key(key);
         cur_line = wrapped(handled ? cur_line : line_after_key(key));

@@ -5,6 +5,7 @@
 #include "console/prompts.h"
 #include "core/format.h"
 #include "core/text.h"
+#include "model/character.h"
 #include "model/map.h"
 #include "platform/files.h"
 
@@ -23,10 +24,19 @@ std::optional<int> ask_line_number(int lines, int len, std::string_view initial)
 }
 
 std::optional<std::string> ask_file_name(std::string_view prompt, std::string_view suggestion) {
-    constexpr int max_length = 79;
-
     // The suggestion holds the character's name, which is the server's text.
-    auto name = get_string(prompt, max_length, cut(safe_file_name(suggestion), max_length));
+    auto name = get_string(prompt, MAX_SHORT_TEXT, safe_file_name(suggestion));
     if (!name || name->empty() || name->front() == ' ') return std::nullopt;
     return name;
 }
+
+std::optional<std::string> ask_settings_file(std::string_view title, int row, uint8_t prompt_attr,
+                                             std::string_view extension) {
+    constexpr int FIELD_LENGTH = 70;
+    c_put_str(TERM_L_GREEN, title, row, 0);
+    auto name = ask_on_row(row + 1, "File: ", FIELD_LENGTH, safe_file_name(cname).append(extension), prompt_attr);
+    if (!name || name->empty()) return std::nullopt;
+    return name;
+}
+
+int32_t ask_gold() { return get_quantity_or_all("How much gold ('a' or spacebar for all)? ", NO_MAXIMUM); }

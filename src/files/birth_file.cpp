@@ -1,11 +1,14 @@
 #include "files/birth_file.h"
 
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/version.h"
 #include "platform/files.h"
 #include "platform/library.h"
 
+#include <cstdint>
 #include <sstream>
+#include <string>
 
 namespace {
 

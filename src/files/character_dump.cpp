@@ -5,12 +5,15 @@
 #include "files/dump_file.h"
 #include "files/message_log.h"
 #include "model/items.h"
+#include "model/messages.h"
 #include "model/uniques.h"
+#include "model/windows.h"
 #include "term/saved_screens.h"
 #include "view/character_sheet.h"
 #include "view/skill_tree.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

@@ -8,7 +8,8 @@
 #include "platform/library.h"
 
 #include <algorithm>
-#include <sstream>
+#include <optional>
+#include <string>
 
 // A file is a header line, and then each rule's pattern and tag on a line of their own.
 
@@ -17,10 +18,10 @@ namespace {
 std::string path_of(std::string_view name) { return user_file(with_extension(name, ".ins")); }
 
 /// Consumes a whole line, however little of it is kept.
-std::optional<std::string> read_line(std::istream& lines, size_t length) {
-    std::string line;
-    if (!std::getline(lines, line)) return std::nullopt;
-    if (line.ends_with('\r')) line.pop_back();
+std::optional<std::string> read_line(std::string_view& lines, size_t length) {
+    if (lines.empty()) return std::nullopt;
+    std::string_view line = take_until(lines, '\n');
+    if (line.ends_with('\r')) line.remove_suffix(1);
     return cut(line, length);
 }
 
@@ -43,8 +44,9 @@ void save_auto_inscriptions(std::string_view name) {
 }
 
 void load_auto_inscriptions(std::string_view name) {
-    std::istringstream lines(read_file(path_of(name)).value_or(""));
-    read_line(lines, 0);
+    const std::string content = read_file(path_of(name)).value_or("");
+    std::string_view lines = content;
+    take_until(lines, '\n'); // the header
 
     size_t overwritten = 0;
     for (size_t pair = 0; pair < auto_inscription_rules.size(); ++pair) {

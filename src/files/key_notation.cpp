@@ -4,6 +4,7 @@
 #include "term/keys.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -28,7 +29,7 @@ size_t spelling_length(std::string_view notation) {
     if (notation[0] == '^') return 2;
     if (notation[0] != '\\') return 1;
 
-    const bool numbered = notation.size() > 1 && contains("x0123", notation.substr(1, 1));
+    const bool numbered = notation.size() > 1 && is_one_of(notation[1], "x0123");
     return numbered ? 4 : 2;
 }
 

@@ -4,6 +4,8 @@
 #include "core/format.h"
 #include "files/dump_file.h"
 
+#include <vector>
+
 namespace {
 
 /// Colour escapes are written the way the player types them.

@@ -8,6 +8,8 @@
 #include "platform/files.h"
 #include "platform/library.h"
 
+#include <string>
+
 namespace {
 
 bool write_pref_file(std::string_view name, const std::string& text) {

@@ -15,8 +15,15 @@
 #include "view/immediate_options.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <set>
+#include <span>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -99,15 +106,14 @@ bool override_flavour(std::string_view body) {
 }
 
 bool map_key(std::string_view body) {
-    constexpr int ASCII = 0x7F;
 
     const auto numbers = numbers_in<3>(body);
     if (!numbers) return false;
 
     const auto [key, command, direction] = *numbers;
-    const int dir = direction & ASCII;
-    keymap_cmds[key & ASCII] = command & ASCII;
-    keymap_dirs[key & ASCII] = dir > 9 || dir == 5 ? 0 : dir;
+    const int dir = direction & KEYMAP_MASK;
+    keymap_cmds[key & KEYMAP_MASK] = command & KEYMAP_MASK;
+    keymap_dirs[key & KEYMAP_MASK] = dir > 9 || dir == 5 ? 0 : dir;
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "files/screenshot.h"
 
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -9,18 +10,20 @@
 #include "term/flicker.h"
 #include "term/term.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view NUMBER_PLACES = "????";
 constexpr char EXTENSION[] = ".xhtml";
 
-/// By terminal colour; the last is for anything beyond those.
-constexpr std::array<std::string_view, 17> PAGE_COLOURS{
-    "#000000", "#ffffff", "#9d9d9d", "#ff8d00", "#b70000", "#009d44", "#0000ff", "#8d6600", "#747474",
-    "#d7d7d7", "#af00ff", "#ffff00", "#ff3030", "#00ff00", "#00ffff", "#c79d55", "#f0f0f0"};
+constexpr uint32_t UNKNOWN_COLOUR = 0xF0F0F0;
 
 constexpr std::string_view PAGE_HEAD = R"(<?xml version="1.0" encoding="iso-8859-1"?>
 <!DOCTYPE html PUBLIC "-//W3C//DTD XHTML 1.0 Strict//EN" "DTD/xhtml1-strict.dtd">
@@ -47,6 +50,13 @@ std::string next_numbered_name(std::string_view base) {
     return format("%s%04d", base, saturate(int64_t{highest} + 1));
 }
 
+std::string title_for(std::string_view name) {
+    constexpr size_t LONGEST_BASE = 200;
+    if (!suffix(name, NUMBER_PLACES)) return cut(name, LONGEST_FILE_STEM);
+    name.remove_suffix(NUMBER_PLACES.size());
+    return next_numbered_name(cut(name, LONGEST_BASE));
+}
+
 void append_escaped(std::string& page, char c) {
     switch (c) {
     case FLOOR_DOT: page += '.'; break;
@@ -58,7 +68,9 @@ void append_escaped(std::string& page, char c) {
 }
 
 std::string span_tag(uint8_t attr) {
-    return format(R"(<span style="color: %s">)", nearest_entry(PAGE_COLOURS, flick_colour(attr)));
+    const uint8_t colour = flick_colour(attr);
+    return format(R"(<span style="color: #%06x">)",
+                  has_index(COLOUR_RGB, colour) ? COLOUR_RGB[colour] : UNKNOWN_COLOUR);
 }
 
 std::string page_of(const term_win& screen, std::string_view title) {
@@ -85,9 +97,7 @@ bool is_short_write(int error) { return error == ENOSPC || error == EDQUOT || er
 
 void xhtml_screenshot(std::string_view name) {
     const bool silent = std::exchange(silent_dump, false);
-    const std::string title = suffix(name, NUMBER_PLACES)
-                                  ? next_numbered_name(cut(name.substr(0, name.size() - NUMBER_PLACES.size()), 200))
-                                  : cut(name, 249);
+    const std::string title = title_for(name);
 
     if (write_file(user_file(title + EXTENSION), page_of(Term->scr, title), {.keep_backup = true})) {
         if (!silent) c_msg_format("Screenshot saved to %s.xhtml", title);

@@ -19,6 +19,9 @@
 #include "view/sidebar.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 

@@ -1,10 +1,15 @@
 #include "lore/artifact_pages.h"
 
+#include "core/colours.h"
 #include "core/format.h"
 #include "core/text.h"
+#include "lore/game_file.h"
 #include "model/items.h"
 #include "model/server.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {

@@ -6,12 +6,6 @@
 
 namespace {
 
-/// What follows the next `separator`; empty when there is none.
-std::string_view behind(std::string_view text, char separator) {
-    size_t at = text.find(separator);
-    return at == text.npos ? std::string_view() : text.substr(at + 1);
-}
-
 bool is_dropped(std::string_view line, char separator, DropRules rules) {
     if (separator == '$')
         return rules.special_servers &&
@@ -36,15 +30,15 @@ std::optional<GameLine> without_conditions(std::string_view line, DropRules rule
 
 std::string_view GameLine::field(int index) const {
     std::string_view rest = body();
-    for (; index > 0; index--) rest = behind(rest, ':');
-    return rest.substr(0, rest.find(':'));
+    for (int i = 0; i < index; i++) take_until(rest, ':');
+    return take_until(rest, ':');
 }
 
 int GameLine::number(int index) const { return leading_number(field(index)); }
 
 std::optional<std::string_view> GameLine::name() const {
     if (!contains(body(), ":")) return std::nullopt;
-    return behind(body(), ':');
+    return skip(body(), field(0).size() + 1);
 }
 
 GameFile::GameFile(std::string_view name, DropRules rules)
@@ -76,7 +70,6 @@ void GameFile::note_version(const GameLine& line) {
     std::string_view rest = line.body();
     for (int* component : {&version.major, &version.minor, &version.patch}) {
         if (rest.empty()) return;
-        *component = leading_number(rest);
-        rest = behind(rest, '.');
+        *component = leading_number(take_until(rest, '.'));
     }
 }

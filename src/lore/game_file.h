@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 constexpr std::string_view MONSTER_FILE = "r_info.txt";
 constexpr std::string_view KIND_FILE = "k_info.txt";

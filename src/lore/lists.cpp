@@ -1,10 +1,14 @@
 #include "lore/lists.h"
 
 #include "core/text.h"
+#include "core/version.h"
 #include "lore/game_file.h"
 #include "model/items.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -12,7 +16,6 @@ namespace {
 constexpr size_t MAX_MONSTERS = 1152;
 constexpr size_t MAX_KINDS = 1024;
 constexpr size_t MAX_ARTIFACTS = 512;
-constexpr size_t MAX_NAME_LENGTH = 79;
 
 // Files up to these versions have other line formats.
 constexpr version_type OLD_MONSTER_FORMAT{3, 4, 0};
@@ -43,7 +46,7 @@ void settle_newest_monster(MonsterMarks marks) {
 }
 
 MonsterEntry read_monster(GameFile& file, const GameLine& head, MonsterMarks& marks) {
-    MonsterEntry monster{head.number(0), cut(*head.name(), MAX_NAME_LENGTH)};
+    MonsterEntry monster{head.number(0), cut(*head.name(), MAX_SHORT_TEXT)};
     while (auto line = file.next()) {
         if (line->tag() == 'F') marks.note(line->text);
 
@@ -95,7 +98,7 @@ KindEntry read_kind(GameFile& file, std::string_view name) {
             if (kind.tval == TV_TRAP_KIT) kind.name += " Trap Kit";
         }
     }
-    kind.name = cut(kind.name, MAX_NAME_LENGTH);
+    kind.name = cut(kind.name, MAX_SHORT_TEXT);
     return kind;
 }
 
@@ -152,7 +155,7 @@ ArtifactEntry artifact_entry(const GameLine& head, const ArtifactRecord& record)
 
     std::string name(*head.name());
     if (kind_known) name = "The " + kind->name + " " + name;
-    return {head.number(0), cut(name, MAX_NAME_LENGTH), combined_rarity(record.rarity, kind_known ? kind->rarity : 0),
+    return {head.number(0), cut(name, MAX_SHORT_TEXT), combined_rarity(record.rarity, kind_known ? kind->rarity : 0),
             record.special_gene};
 }
 

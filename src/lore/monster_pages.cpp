@@ -1,9 +1,14 @@
 #include "lore/monster_pages.h"
 
+#include "core/colours.h"
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "lore/game_file.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -16,7 +21,7 @@ constexpr std::string_view DULL_FLAGS[] = {"PLURAL",  "SPECIAL_GENE", "FORCE_SLE
                                            "HAS_EGG", "IMPRESSED",    "MORTAL",      "POSSESSOR",   "DEATH_ORB"};
 
 /// Chat lines are short of room, so some words are shortened in them.
-enum class Wording { FULL, PASTED };
+enum class Wording { full, pasted };
 
 LorePage page_about(const MonsterEntry& monster) {
     return {format("\377y%s (\377%c%c\377y, L%d, %d) ", monster.name, monster.colour_letter, monster.symbol,
@@ -45,14 +50,14 @@ std::string rarity_text(int rarity, Wording wording) {
     if (rarity == 1) return "Common";
     if (rarity == RARITY_UNFINDABLE) return format("Unfindable (%d)", rarity);
     if (rarity > 3) return format("Rare (%d)", rarity);
-    return format("%s (%d)", wording == Wording::FULL ? "Less common" : "L.common", rarity);
+    return format("%s (%d)", wording == Wording::full ? "Less common" : "L.common", rarity);
 }
 
 std::string_view weight_class(int pounds, Wording wording) {
     if (pounds <= 100) return "Light";
     if (pounds <= 450) return "Medium";
     if (pounds <= 2000) return "Heavy";
-    return wording == Wording::FULL ? "Super-heavy" : "S-heavy";
+    return wording == Wording::full ? "Super-heavy" : "S-heavy";
 }
 
 std::string habitat_line(const GameLine& line, Wording wording) {
@@ -81,7 +86,7 @@ std::string limbs_text(const GameLine& line) {
 }
 
 std::string drops_text(const GameLine& line, Wording wording) {
-    const std::string_view themes[] = {"valuables", "combat", wording == Wording::FULL ? "magic items" : "magic",
+    const std::string_view themes[] = {"valuables", "combat", wording == Wording::full ? "magic items" : "magic",
                                        "tools"};
 
     std::string text;
@@ -100,15 +105,15 @@ public:
         case 'I': page.add_line(vitals_line(line)); break;
         case 'W':
             if (!std::exchange(habitat_seen, true))
-                page.add_line(habitat_line(line, Wording::FULL), habitat_line(line, Wording::PASTED));
+                page.add_line(habitat_line(line, Wording::full), habitat_line(line, Wording::pasted));
             break;
         case 'E':
             page.add_line("Usable limbs (mimicry users): \377s" + limbs_text(line),
                           "Limbs (mimicry): \377s" + limbs_text(line));
             break;
         case 'O':
-            page.add_line("Usual drops: " + drops_text(line, Wording::FULL),
-                          "Drops: " + drops_text(line, Wording::PASTED));
+            page.add_line("Usual drops: " + drops_text(line, Wording::full),
+                          "Drops: " + drops_text(line, Wording::pasted));
             break;
         case 'B': add_blow(line.body()); break;
         case 'F': add_flags(line.body()); break;

@@ -1,11 +1,15 @@
 #include "lore/page.h"
 
+#include "console/chat_channel.h"
+#include "core/colours.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "model/character.h"
+#include "model/map.h"
 #include "term/term.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -14,10 +18,13 @@ constexpr int FIRST_BODY_ROW = 7;
 constexpr int HEADER_COLUMN = 5;
 constexpr int BODY_COLUMN = 1;
 constexpr int WRAP_COLUMN = 2;
-constexpr int LAST_COLUMN = 79;
 
 constexpr size_t MAX_PASTE_LINES = 18;
-constexpr size_t MAX_PASTE_LENGTH = 255;
+
+// Each of these includes the speaker's name.
+constexpr size_t CHAT_ROW_WIDTH = 75;
+constexpr size_t DESCRIPTION_ROOM = 240;
+constexpr size_t FLAGS_ROOM = 236;
 
 constexpr std::string_view IN_UMBER = "\377u";
 constexpr std::string_view IN_SLATE = "\377s";
@@ -36,15 +43,15 @@ const Highlight highlights[] = {
 };
 
 /// The server puts the speaker's name in front of every chat line, which leaves that much less for the paste.
-size_t speaker_length() { return std::min<size_t>(cname.size(), 79); }
+size_t speaker_length() { return std::min<size_t>(cname.size(), MAX_SHORT_TEXT); }
 
 /// A whole number of the rows into which the server breaks a chat line.
 size_t description_paste_width() {
-    size_t chat_row = speaker_length() < 75 ? 75 - speaker_length() : 1;
-    return (240 - speaker_length()) / chat_row * chat_row;
+    const size_t chat_row = speaker_length() < CHAT_ROW_WIDTH ? CHAT_ROW_WIDTH - speaker_length() : 1;
+    return (DESCRIPTION_ROOM - speaker_length()) / chat_row * chat_row;
 }
 
-size_t flags_paste_limit() { return 236 - speaker_length(); }
+size_t flags_paste_limit() { return FLAGS_ROOM - speaker_length(); }
 
 int visible_length(std::string_view words) { return std::ssize(words) - highlit_flags(words); }
 
@@ -157,7 +164,7 @@ std::string_view LorePage::place(std::string_view words) {
 PasteLines LorePage::paste_lines() const {
     PasteLines lines;
     for (const std::string& line : pasted)
-        if (lines.size() < MAX_PASTE_LINES) lines.push_back(cut(line, MAX_PASTE_LENGTH));
+        if (lines.size() < MAX_PASTE_LINES) lines.push_back(cut(line, LONGEST_PASTE));
     return lines;
 }
 

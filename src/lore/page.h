@@ -1,9 +1,9 @@
 // A page about one monster or artifact, written both onto the screen and into lines that can be pasted into the chat.
 #pragma once
 
-#include "core/colours.h"
 #include "lore/game_file.h"
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>

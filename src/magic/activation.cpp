@@ -2,6 +2,7 @@
 
 #include "console/targeting.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "dialogs/item_prompt.h"
 #include "magic/mimicry.h"
@@ -15,6 +16,9 @@
 #include "model/skills.h"
 #include "net/senders.h"
 #include "script/host.h"
+
+#include <optional>
+#include <string_view>
 
 namespace {
 

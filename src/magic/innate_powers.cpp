@@ -3,6 +3,8 @@
 #include "core/numbers.h"
 #include "model/player.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr bool aimed = true, unaimed = false;

@@ -1,9 +1,11 @@
 #include "magic/mimicry.h"
 
 #include "console/print.h"
+#include "console/prompts.h"
 #include "console/targeting.h"
 #include "console/top_line.h"
 #include "core/features.h"
+#include "core/format.h"
 #include "core/text.h"
 #include "dialogs/list_prompt.h"
 #include "lore/lists.h"
@@ -11,9 +13,14 @@
 #include "model/map.h"
 #include "model/options.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "net/senders.h"
+#include "term/term.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -87,7 +94,7 @@ std::optional<int> form_named(std::string_view name) {
         c_msg_print("Cannot specify monster by name: File lib/game/r_info.txt not found!");
         return std::nullopt;
     }
-    if (prefix(name, "@")) name.remove_prefix(1);
+    name = without_leading(name, '@');
     for (const MonsterEntry& monster : monster_list)
         if (equal_ignoring_case(monster.name, name)) return monster.code;
 

@@ -4,6 +4,7 @@
 #include "console/menu_screen.h"
 #include "console/print.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "dialogs/list_prompt.h"
@@ -12,6 +13,7 @@
 #include "net/senders.h"
 
 #include <algorithm>
+#include <string>
 
 namespace {
 

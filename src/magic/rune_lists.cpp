@@ -6,6 +6,7 @@
 #include "model/player.h"
 #include "model/runespell.h"
 
+#include <array>
 #include <cstdlib>
 
 namespace {

@@ -7,10 +7,18 @@
 #include "dialogs/item_prompt.h"
 #include "dialogs/list_prompt.h"
 #include "magic/rune_lists.h"
+#include "model/item_filter.h"
 #include "model/map.h"
 #include "model/runespell.h"
 #include "model/skills.h"
 #include "net/senders.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -34,7 +42,7 @@ uint16_t ask_flag(const auto& table, std::string_view prompt, bool (*leaves)(int
     return entry ? table[*entry].flag : 0;
 }
 
-bool ends_elements(int key) { return is_any_of(key, '\r', 'q'); }
+bool ends_elements(int key) { return is_one_of(key, "\rq"); }
 bool is_no_letter(int key) { return !is_lower(key); }
 
 void rcraft_print_elements(uint16_t chosen) {

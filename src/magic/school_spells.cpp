@@ -1,14 +1,22 @@
 #include "magic/school_spells.h"
 
+#include "audio/mixer_settings.h"
 #include "audio/sound.h"
 #include "console/alerts.h"
+#include "console/prompts.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/item_prompt.h"
 #include "dialogs/list_prompt.h"
+#include "model/items.h"
 #include "script/host.h"
+#include "term/saved_screens.h"
+
+#include <algorithm>
+#include <string>
 
 namespace {
 
@@ -42,7 +50,7 @@ struct SchoolBook {
 std::optional<int> hack_force_spell;
 
 std::optional<int> get_item_hook_find_spell(bool /*inven_first*/) {
-    const auto typed = get_string("Spell name? ", 79, "Manathrust");
+    const auto typed = get_string("Spell name? ", MAX_SHORT_TEXT, "Manathrust");
     const auto found = typed ? find_spell_named(*typed) : std::nullopt;
     if (!found) return std::nullopt;
 
@@ -109,7 +117,7 @@ std::optional<SpellChoice> get_school_spell(std::string_view do_what, int item_b
 }
 
 void browse_school_spell(int item, int sval, int pval) {
-    sound(sval == SV_CUSTOM_TOME ? browse_sound_idx : browsebook_sound_idx, SOUND_TYPE_COMMAND, 100, 0);
+    sound(sval == SV_CUSTOM_TOME ? browse_sound_idx : browsebook_sound_idx, SOUND_TYPE_COMMAND, FULL_VOLUME, 0);
 
     const SchoolBook book{item, sval, pval};
     const int count = book.spell_count();

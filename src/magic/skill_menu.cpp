@@ -1,16 +1,23 @@
 #include "magic/skill_menu.h"
 
 #include "console/inkey.h"
+#include "console/prompts.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
-#include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/list_prompt.h"
 #include "dialogs/shared_keys.h"
 #include "model/player.h"
-#include "net/dispatch.h"
+#include "model/skills.h"
+#include "net/held_requests.h"
+#include "term/saved_screens.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -52,7 +59,7 @@ public:
     explicit SkillMenu(std::vector<int> skills) : skills(std::move(skills)) {}
 
     std::optional<int> ask() {
-        const ScopedValue owned(topline_icky, true);
+
         return ask_list({.text = prompt(),
                          .draw = [this] { print_skill_batch(); },
                          .own_key = [this](int key, ListMenu& menu) { return take_key(key, menu); },
@@ -86,7 +93,7 @@ private:
     }
 
     static void ask_action(ListMenu& menu) {
-        const auto text = get_string("Skill action? ", 79, "Cast a spell");
+        const auto text = get_string("Skill action? ", MAX_SHORT_TEXT, "Cast a spell");
         if (!text) return menu.answer(std::nullopt);
         if (const auto skill = skill_with_action(*text)) menu.answer(skill);
     }
@@ -119,8 +126,9 @@ std::optional<int> do_cmd_activate_skill_aux() {
         return std::nullopt;
     }
 
-    const auto skill = SkillMenu(skills).ask();
-    clear_topline();
-    Flush_queue();
-    return skill;
+    return holding_back_requests(topline_icky, [&] {
+        const auto skill = SkillMenu(skills).ask();
+        clear_topline();
+        return skill;
+    });
 }

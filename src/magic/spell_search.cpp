@@ -6,6 +6,7 @@
 #include "script/host.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {

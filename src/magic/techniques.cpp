@@ -4,7 +4,15 @@
 #include "core/format.h"
 #include "dialogs/list_prompt.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "net/senders.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 

@@ -4,8 +4,12 @@
 #include "core/numbers.h"
 #include "dialogs/item_prompt.h"
 #include "magic/safe_macros.h"
+#include "model/item_filter.h"
+#include "model/items.h"
 #include "model/skills.h"
 #include "net/senders.h"
+
+#include <string_view>
 
 namespace {
 

@@ -17,6 +17,7 @@ enum {
     BIRTH_FRUIT_BAT = 0x20,
     BIRTH_DED_IDDC = 0x40,
     BIRTH_DED_PVP = 0x80,
+    BIRTH_HELLISH = BIRTH_HARD | BIRTH_NO_GHOST,
 };
 
 struct BirthChoices {

@@ -4,6 +4,7 @@
 #include "model/items.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -59,7 +60,7 @@ std::optional<std::string> auto_inscription_for(int slot, bool force) {
         const bool forces = match.starts_with(RULE_FORCES);
         if (match.empty() || (is_protected && !forces)) continue;
         if (is_protected && tag == without_braces(writing)) break;
-        if (!matches(skip(match, forces ? 1 : 0), name)) continue;
+        if (!matches(without_leading(match, RULE_FORCES), name)) continue;
 
         if (contains(tag, "% off") || is_server_marking(tag)) break;
         return tag;

@@ -22,26 +22,26 @@ bool item_tester_okay(const object_type& item) {
 
 bool get_item_okay(int slot) { return has_index(inventory, slot) && item_tester_okay(inventory[slot]); }
 
-bool item_tester_edible(const object_type& item) { return is_any_of(item.tval, TV_FOOD, TV_SNACK); }
+bool item_tester_edible(const object_type& item) { return is_one_of(item.tval, TV_FOOD, TV_SNACK); }
 
-bool item_tester_oils(const object_type& item) { return is_any_of(item.tval, TV_LITE, TV_FLASK); }
+bool item_tester_oils(const object_type& item) { return is_one_of(item.tval, TV_LITE, TV_FLASK); }
 
 bool item_tester_quaffable(const object_type& item) {
-    return is_any_of(item.tval, TV_POTION, TV_RARE_POTION) ||
-           (item.tval == TV_FOOD && is_any_of(item.sval, SV_ALE, SV_WINE));
+    return is_one_of(item.tval, TV_POTION, TV_RARE_POTION) ||
+           (item.tval == TV_FOOD && is_one_of(item.sval, SV_ALE, SV_WINE));
 }
 
-bool item_tester_readable(const object_type& item) { return is_any_of(item.tval, TV_SCROLL, TV_PARCHMENT); }
+bool item_tester_readable(const object_type& item) { return is_one_of(item.tval, TV_SCROLL, TV_PARCHMENT); }
 
 bool item_tester_browsable(const object_type& item) { return is_realm_book(item.tval) || item.tval == TV_SCHOOL_BOOK; }
 
-bool item_tester_hook_device(const object_type& item) { return is_any_of(item.tval, TV_ROD, TV_STAFF, TV_WAND); }
+bool item_tester_hook_device(const object_type& item) { return is_one_of(item.tval, TV_ROD, TV_STAFF, TV_WAND); }
 
 bool item_tester_hook_potion(const object_type& item) {
-    return is_any_of(item.tval, TV_POTION, TV_RARE_POTION, TV_FLASK);
+    return is_one_of(item.tval, TV_POTION, TV_RARE_POTION, TV_FLASK);
 }
 
-bool item_tester_hook_scroll_rune(const object_type& item) { return is_any_of(item.tval, TV_SCROLL, TV_RUNE); }
+bool item_tester_hook_scroll_rune(const object_type& item) { return is_one_of(item.tval, TV_SCROLL, TV_RUNE); }
 
 bool item_tester_hook_armour(const object_type& item) { return is_armour(item.tval); }
 
@@ -61,5 +61,5 @@ bool item_tester_hook_custom_tome(const object_type& item) {
 bool item_tester_hook_rune(const object_type& item) { return item.tval == TV_RUNE && item.sval <= SV_LAST_BASIC_RUNE; }
 
 bool item_tester_hook_sigil(const object_type& item) {
-    return is_any_of(item.tval, TV_MAGE_STAFF, TV_BOOMERANG) || is_melee_weapon(item.tval) || is_armour(item.tval);
+    return is_one_of(item.tval, TV_MAGE_STAFF, TV_BOOMERANG) || is_melee_weapon(item.tval) || is_armour(item.tval);
 }

@@ -15,6 +15,9 @@ constexpr int BIG_MAP_HEIGHT = 44;
 constexpr int MAP_MARGIN_COLUMNS = 14;
 constexpr int MAP_MARGIN_ROWS = 2;
 
+constexpr int SCREEN_WIDTH = MAP_WIDTH + MAP_MARGIN_COLUMNS;
+constexpr int LAST_COLUMN = SCREEN_WIDTH - 1;
+
 constexpr int screen_wid = MAP_WIDTH;
 
 /// MAP_HEIGHT or BIG_MAP_HEIGHT.

@@ -7,6 +7,7 @@
 #include "model/windows.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 namespace {
@@ -103,7 +104,7 @@ std::vector<RecalledMessage> recall_messages(MessageSelection selection) {
         if (selection == CHAT_LINES ? !chat_line : is_interface_noise(text)) continue;
 
         const bool repeats = !recalled.empty() && all_messages.share_text(age, newer_age);
-        recalled.push_back({std::string(skip(text, chat_line)), repeats});
+        recalled.push_back({std::string(without_leading(text, MARK_CHAT_LINE)), repeats});
         newer_age = age;
     }
     return recalled;

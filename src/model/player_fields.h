@@ -3,6 +3,8 @@
 // Flags are signed bytes, since a script may store any small number in them.
 #pragma once
 
+#include <cstdint>
+
 // clang-format off
 #define PLAYER_FIELDS(GROUP) \
     GROUP(int32_t, conn, look_index, current_sell_price, store_num, id, au, max_exp, exp, total_weight, \

@@ -58,8 +58,8 @@ int sign_duration(const Runespell& spell, int base, int dice) {
     const int of = spell.projection;
     if (of == PROJ_FORCE || of == (spell.enhanced() ? PROJ_DARKNESS : PROJ_INERTIA)) return dice;
 
-    const bool adds_dice = is_any_of(of, PROJ_LIGHTNING, PROJ_FIRE, PROJ_FROST, PROJ_ACID, PROJ_POISON, PROJ_PLASMA) ||
-                           (spell.enhanced() ? is_any_of(of, PROJ_CHAOS, PROJ_WATER) : of == PROJ_TIME);
+    const bool adds_dice = is_one_of(of, PROJ_LIGHTNING, PROJ_FIRE, PROJ_FROST, PROJ_ACID, PROJ_POISON, PROJ_PLASMA) ||
+                           (spell.enhanced() ? is_one_of(of, PROJ_CHAOS, PROJ_WATER) : of == PROJ_TIME);
     return adds_dice ? base + dice : base;
 }
 
@@ -99,7 +99,7 @@ int rspell_penalty() { return (p_ptr->blind ? 10 : 0) + stun_penalty(p_ptr->stun
 int rspell_fail(const Runespell& spell, int diff, int penalty) {
     const int fail =
         (MAX_DIFF - diff) * 3 + 5 + imperative_of(spell).fail + penalty + 3 * (1 - by_casting_stats(adj_mag_stat));
-    return std::min(std::max(fail, by_casting_stats(adj_mag_fail)), 95);
+    return std::min(std::max(fail, by_casting_stats(adj_mag_fail)), MAX_FAILURE);
 }
 
 RuneDamage rspell_damage(const Runespell& spell) {
@@ -115,7 +115,7 @@ int rspell_radius(const Runespell& spell) {
     const int radius =
         std::clamp(grown(spell, r_types[spell.type].radius, weight_factor(spell)) + imperative_of(spell).radius, 1, 5);
     if (spell.type != FORM_SIGN) return radius;
-    if (is_any_of(spell.projection, PROJ_GRAVITY, PROJ_SHARDS)) return earned(spell, 10) * radius / 5;
+    if (is_one_of(spell.projection, PROJ_GRAVITY, PROJ_SHARDS)) return earned(spell, 10) * radius / 5;
     if (spell.projection == PROJ_NEXUS) return std::clamp(earned(spell, 25) * radius / 5, 5, 25);
     return radius;
 }
@@ -130,5 +130,5 @@ bool rspell_needs_direction(uint16_t element_flags, uint16_t modifier_flags) {
     if (has_form(FORM_BOLT) || has_form(FORM_BALL)) return true;
     if (!(modifier_flags & r_imperatives[IMPERATIVE_ENHANCED].flag)) return has_form(FORM_CLOUD);
     return has_form(FORM_SIGN) &&
-           is_any_of(flags_to_projection(element_flags), PROJ_INERTIA, PROJ_GRAVITY, PROJ_SOUND, PROJ_SHARDS);
+           is_one_of(flags_to_projection(element_flags), PROJ_INERTIA, PROJ_GRAVITY, PROJ_SOUND, PROJ_SHARDS);
 }

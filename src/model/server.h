@@ -1,6 +1,7 @@
 // The server we play on, and what it told us about itself during the handshake.
 #pragma once
 
+#include "core/numbers.h"
 #include "core/site.h"
 #include "model/player.h"
 
@@ -54,9 +55,7 @@ inline std::vector<player_class> class_info;
 inline std::vector<player_trait> trait_info;
 
 /// The title of an entry of one of the three tables; empty when there is no such entry.
-std::string title_of(const auto& table, int index) {
-    return index >= 0 && index < std::ssize(table) ? table[index].title : "";
-}
+std::string title_of(const auto& table, int index) { return has_index(table, index) ? table[index].title : ""; }
 
 // What kind of server this is.
 inline bool s_RPG = false;

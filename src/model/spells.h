@@ -24,5 +24,8 @@ constexpr std::array<int, 38> adj_mag_fail{99, 99, 99, 99, 99, 50, 30, 20, 15, 1
 constexpr std::array<int, 38> adj_mag_stat{0, 0, 0, 0, 0, 1, 1, 1, 1,  1,  1,  1,  2,  2,  2,  3,  3,  3,  3,
                                            3, 4, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20};
 
+/// In percent; no spell is hopeless.
+constexpr int MAX_FAILURE = 95;
+
 /// What being stunned adds to the chance of failure.
 constexpr int stun_penalty(int stun) { return stun > 50 ? 25 : stun ? 15 : 0; }

@@ -16,6 +16,8 @@ constexpr int WEATHER_REDRAW = 20000;
 
 /// The kind in the last digit, a one-time burst of particles in the next three, and flags above those.
 inline int weather_type = 0;
+constexpr int WEATHER_BURST_UNIT = 10;
+constexpr int weather_kind(int type) { return type % WEATHER_BURST_UNIT; }
 
 /// 0 is calm; 2k - 1 blows right and 2k left, one cell every k steps.
 inline int weather_wind = 0;

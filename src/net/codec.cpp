@@ -1,6 +1,7 @@
 #include "net/codec.h"
 
 #include "core/log.h"
+#include "core/text.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ void encode_number(std::string& out, uint32_t number, size_t size) {
 }
 
 void encode_text(std::string& out, std::string_view text, size_t bound) {
-    text = text.substr(0, std::min(text.find('\0'), bound));
+    text = until_nul(text).substr(0, bound);
     out += text;
     if (text.size() < bound) out += '\0';
 }
@@ -86,7 +87,7 @@ int encode_fields(sockbuf_t& sbuf, std::string_view fmt, std::span<const FieldVa
 
     // Only a text may take the buffer's last byte.
     const bool ends_in_text = !values.empty() && values.back().is_text;
-    if (packet.size() + !ends_in_text > sbuf.room()) return sbuf.state & SOCKBUF_DGRAM ? 0 : -1;
+    if (packet.size() + (ends_in_text ? 0 : 1) > sbuf.room()) return sbuf.state & SOCKBUF_DGRAM ? 0 : -1;
     sbuf.buf += packet;
     return packet.size();
 }

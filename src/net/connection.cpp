@@ -6,6 +6,8 @@
 #include "platform/ticks.h"
 
 #include <cerrno>
+#include <string>
+#include <utility>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "term/term.h"
 #include "term/window_hooks.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 /// A server may open prompt within prompt without end. Beyond this depth its packets wait for the player's answers,

@@ -1,6 +1,7 @@
 #include "net/senders.h"
 
 #include "core/features.h"
+#include "core/version.h"
 #include "model/lag.h"
 #include "model/map.h"
 #include "model/options.h"

@@ -6,6 +6,8 @@
 #include "net/connection.h"
 #include "net/packet_codes.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 template <class... Fields>

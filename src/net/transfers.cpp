@@ -3,13 +3,19 @@
 #include "core/format.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "net/connection.h"
 #include "net/senders.h"
+#include "net/sockbuf.h"
 #include "platform/files.h"
 #include "platform/library.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -57,7 +63,6 @@ uint32_t do_sum(std::string_view bytes) {
     return bytes.empty() ? sum : (2 * sum % MODULUS) << 16 | sum;
 }
 
-/// The file loses its name as soon as it is open, so that nothing is left of it however the program ends.
 File ftmpopen() {
     constexpr std::string_view letters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static unsigned counter = 0;
@@ -65,19 +70,7 @@ File ftmpopen() {
     std::string extension(3, ' ');
     for (char& letter : extension) letter = letters[Rand_div(letters.size())];
 
-    const std::string path = format("%s/xfer_%ud.%s", CAVRUND_DIR, counter++, extension);
-    File file = my_fopen(path, "wb+");
-    if (file) std::remove(path.c_str());
-    return file;
-}
-
-std::optional<std::string> read_back(const File& file) {
-    if (std::fflush(file.get()) != 0) return std::nullopt;
-
-    std::string content(std::max(std::ftell(file.get()), 0L), '\0');
-    std::rewind(file.get());
-    if (std::fread(content.data(), 1, content.size(), file.get()) != content.size()) return std::nullopt;
-    return content;
+    return open_scratch_file(format("%s/xfer_%ud.%s", CAVRUND_DIR, counter++, extension));
 }
 
 DownloadResult failure_from_errno() { return errno == EACCES ? DownloadResult::access_denied : DownloadResult::failed; }
@@ -158,8 +151,7 @@ DownloadResult local_file_write(TransferId id, int length, std::string_view bloc
     if (found == downloads.end()) return DownloadResult::unknown_id;
 
     const bool acceptable = length >= 0 && length <= BLOCK_SIZE;
-    if (acceptable && std::fwrite(block.data(), 1, block.size(), found->second.received.get()) == block.size())
-        return DownloadResult::done;
+    if (acceptable && append_to(found->second.received, block)) return DownloadResult::done;
 
     downloads.erase(found);
     return DownloadResult::failed;

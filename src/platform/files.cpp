@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
 
@@ -13,7 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t LONGEST_NAME = 249;
 constexpr size_t LONGEST_RAW_LINE = 1022;
 constexpr size_t TAB_STOP = 8;
 
@@ -30,11 +30,19 @@ std::optional<std::string> read_raw_line(const File& file) {
     return line;
 }
 
+std::optional<std::string> read_rest(const File& file) {
+    std::string content;
+    char block[4096];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return content;
+}
+
 bool write_new_file(const std::string& path, std::string_view content, bool owner_only) {
     const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, owner_only ? 0600 : 0666);
     File file(fd < 0 ? nullptr : fdopen(fd, "wb"));
     if (!file) return false;
-    const bool written = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+    const bool written = append_to(file, content);
     return my_fclose(file) == 0 && written;
 }
 
@@ -67,7 +75,7 @@ std::string safe_file_name(std::string_view text) {
 bool stays_inside(std::string_view path) { return !is_rooted(path) && !contains(path, ":") && !contains(path, ".."); }
 
 std::string with_extension(std::string_view name, std::string_view extension) {
-    std::string result = cut(name, LONGEST_NAME);
+    std::string result = cut(name, LONGEST_FILE_STEM);
     if (result.size() <= extension.size() || !suffix(result, extension)) result += extension;
     return result;
 }
@@ -137,11 +145,23 @@ std::optional<std::string> read_file(std::string_view path) {
     const File file = my_fopen(path, "rb");
     if (!file) return std::nullopt;
 
-    std::string content;
-    char block[4096];
-    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) content.append(block, count);
-    if (std::ferror(file.get())) return std::nullopt;
-    return content;
+    return read_rest(file);
+}
+
+File open_scratch_file(const std::string& path) {
+    File file = my_fopen(path, "wb+");
+    if (file) std::remove(path.c_str());
+    return file;
+}
+
+bool append_to(const File& file, std::string_view bytes) {
+    return bytes.empty() || std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+}
+
+std::optional<std::string> read_back(const File& file) {
+    if (std::fflush(file.get()) != 0) return std::nullopt;
+    std::rewind(file.get());
+    return read_rest(file);
 }
 
 bool write_file(std::string_view path, std::string_view content, WriteOptions options) {

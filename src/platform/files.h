@@ -25,7 +25,10 @@ std::string safe_file_name(std::string_view text);
 /// Whether a relative path stays in its folder: no root, home or drive, and no two dots in a row.
 bool stays_inside(std::string_view path);
 
-/// At most 249 characters of `name`, with `extension` added unless they end in it.
+/// Leaves room for an extension within what file systems allow.
+constexpr size_t LONGEST_FILE_STEM = 249;
+
+/// At most LONGEST_FILE_STEM characters of `name`, with `extension` added unless they end in it.
 std::string with_extension(std::string_view name, std::string_view extension);
 
 bool check_file(const std::string& path);
@@ -61,6 +64,12 @@ int my_fgetc(const File& file);
 int my_fpeekc(const File& file);
 
 std::optional<std::string> read_file(std::string_view path);
+
+/// A file to append to and read back. It loses its name as soon as it is open, so that nothing is left of it however
+/// the program ends.
+File open_scratch_file(const std::string& path);
+bool append_to(const File& file, std::string_view bytes);
+std::optional<std::string> read_back(const File& file);
 
 struct WriteOptions {
     bool keep_backup = false; // the old file becomes NAME.bak, unless there is one already

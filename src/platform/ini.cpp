@@ -8,18 +8,17 @@
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
-#include <sstream>
+#include <utility>
 
 namespace {
 
 // SimpleIni keeps a comment with the entry that follows it, and so would drop those at the end of the file.
 std::string closing_comments(const std::string& text) {
     std::string comments;
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
+    for (const std::string& line : split(text, '\n')) {
         size_t start = line.find_first_not_of(" \t\r");
         if (start == line.npos) continue;
-        if (line[start] == ';' || line[start] == '#')
+        if (is_one_of(line[start], ";#"))
             comments += line + '\n';
         else
             comments.clear();

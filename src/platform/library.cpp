@@ -11,4 +11,10 @@ void init_file_paths(std::string_view root) {
     CAVRUND_DIR_GAME = CAVRUND_DIR + "game";
 }
 
+void open_library(std::string root) {
+    if (root.empty() || !is_separator(root.back())) root += '/';
+    validate_dir(root);
+    init_file_paths(root);
+}
+
 std::string user_file(std::string_view name) { return path_build(CAVRUND_DIR_USER, name); }

@@ -17,5 +17,8 @@ inline std::string CAVRUND_SYS = "win";
 /// Rebuilds the six directories from their root, with or without its final separator.
 void init_file_paths(std::string_view root);
 
+/// The same for a root that the player has named; quits when there is no such directory.
+void open_library(std::string root);
+
 /// The path of one of the player's files.
 std::string user_file(std::string_view name);

@@ -1,12 +1,12 @@
 #include "platform/process.h"
 
+#include "core/text.h"
 #include "platform/files.h"
+#include "platform/program.h"
 #include "platform/sockets.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <spawn.h>
-#include <sstream>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,9 +49,7 @@ bool ends_well(pid_t child) {
 } // namespace
 
 std::optional<std::string> find_program(std::string_view name) {
-    const char* search_path = std::getenv("PATH");
-    std::istringstream folders(search_path ? search_path : "");
-    for (std::string folder; std::getline(folders, folder, ':');) {
+    for (const std::string& folder : split(environment_value("PATH"), ':')) {
         const std::string path = path_build(folder, name);
         if (check_file(path) && access(path.c_str(), X_OK) == 0) return absolute_path(path);
     }

@@ -2,6 +2,7 @@
 
 #include "core/log.h"
 
+#include <cstdlib>
 #include <filesystem>
 
 std::string named_after_program(std::string_view extension) {
@@ -9,4 +10,9 @@ std::string named_after_program(std::string_view extension) {
     std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failure);
     if (failure) program = argv0;
     return program.replace_extension(extension);
+}
+
+std::string environment_value(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
 }

@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <memory>
 #include <netdb.h>
 #include <netinet/tcp.h>
@@ -13,8 +14,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr size_t LONGEST_HOST_NAME = 79;
 
 /// After this long a peer that neither speaks nor closes counts as finished.
 constexpr int64_t LONGEST_SILENCE_US = 10'000'000;
@@ -73,7 +72,7 @@ std::string GetLocalHostName() {
     char name[HOST_NAME_MAX + 1] = {};
     gethostname(name, sizeof name - 1);
     const AddressList addresses = resolve(name, AI_CANONNAME);
-    return cut(addresses && addresses->ai_canonname ? addresses->ai_canonname : name, LONGEST_HOST_NAME);
+    return cut(addresses && addresses->ai_canonname ? addresses->ai_canonname : name, MAX_SHORT_TEXT);
 }
 
 int SetSocketNoDelay(int fd, int flag) { return set_option(fd, IPPROTO_TCP, TCP_NODELAY, flag); }

@@ -1,10 +1,10 @@
 #include "platform/ticks.h"
 
-#include "core/format.h"
 #include "core/numbers.h"
 #include "platform/clock.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -47,8 +47,10 @@ std::tm local_time() {
     return local;
 }
 
-std::string time_stamp() {
+std::string local_time_text(const char* layout) {
     const std::tm now = local_time();
-    return format("%04d-%02d-%02d_%02d.%02d.%02d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday, now.tm_hour,
-                  now.tm_min, now.tm_sec);
+    char text[64];
+    return {text, std::strftime(text, sizeof text, layout, &now)};
 }
+
+std::string time_stamp() { return local_time_text("%Y-%m-%d_%H.%M.%S"); }

@@ -31,5 +31,8 @@ int diff_ms(Moment begin, Moment end);
 
 std::tm local_time();
 
+/// The local time in a layout of strftime's, which must be a short one.
+std::string local_time_text(const char* layout);
+
 /// The local time as "2024-01-31_23.59.59", for file names.
 std::string time_stamp();

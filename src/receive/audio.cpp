@@ -9,6 +9,8 @@
 #include "net/codec.h"
 #include "net/connection.h"
 
+#include <cstdint>
+
 int Receive_sound() {
     uint8_t code;
     int8_t short_event = 0;

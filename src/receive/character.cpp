@@ -8,7 +8,10 @@
 #include "files/screenshot.h"
 #include "files/startup_files.h"
 #include "model/character.h"
+#include "model/player.h"
 #include "model/uniques.h"
+#include "model/windows.h"
+#include "model/world.h"
 #include "net/codec.h"
 #include "net/connection.h"
 #include "platform/files.h"
@@ -18,6 +21,8 @@
 #include "view/sub_windows.h"
 #include "view/whereabouts.h"
 
+#include <cstdint>
+#include <string>
 #include <utility>
 
 namespace {

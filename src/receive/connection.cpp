@@ -5,13 +5,20 @@
 #include "core/text.h"
 #include "model/account.h"
 #include "model/lag.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/senders.h"
+#include "net/sockbuf.h"
 #include "platform/clock.h"
 #include "platform/ticks.h"
 #include "screens/tombstone.h"
 #include "settings/account.h"
 #include "term/saved_screens.h"
 #include "view/lagometer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
 
 namespace {
 

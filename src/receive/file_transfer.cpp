@@ -3,9 +3,14 @@
 #include "console/top_line.h"
 #include "core/text.h"
 #include "model/launch.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/senders.h"
 #include "net/transfers.h"
 #include "script/host.h"
+
+#include <cstdint>
+#include <string>
 
 namespace {
 

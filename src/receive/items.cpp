@@ -3,11 +3,18 @@
 #include "core/colours.h"
 #include "core/features.h"
 #include "dialogs/inscribing.h"
+#include "model/items.h"
 #include "model/player.h"
 #include "model/windows.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/senders.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 

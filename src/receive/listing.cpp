@@ -12,6 +12,10 @@
 #include "net/dispatch.h"
 #include "term/term.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {

@@ -10,10 +10,12 @@
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace {
 
-constexpr int ROW_LENGTH = 80;
+constexpr int ROW_LENGTH = SCREEN_WIDTH;
 
 // How a row announces that a cell is repeated: by a colour of its own, or on old servers by a bit of the colour.
 constexpr uint8_t RUN_ESCAPE = 0xFF;

@@ -6,14 +6,15 @@
 #include "core/text.h"
 #include "model/account.h"
 #include "model/character.h"
-#include "model/listing.h"
 #include "model/options.h"
-#include "model/store.h"
 #include "net/codec.h"
 #include "net/connection.h"
-#include "term/saved_screens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -94,9 +95,7 @@ int Receive_message() {
 
     point_out_mention(message);
 
-    // The store screen has a top line of its own for what the shopkeeper says.
-    const BeneathMenu beneath(!shopping || perusing);
-    c_msg_print(message);
+    announce(message);
     return 1;
 }
 

@@ -8,6 +8,11 @@
 #include "term/term.h"
 #include "view/party_status.h"
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr size_t MAX_MEMBERS_TEXT = 19;

@@ -9,10 +9,18 @@
 #include "core/scoped_value.h"
 #include "dialogs/item_prompt.h"
 #include "magic/school_spells.h"
+#include "model/item_filter.h"
 #include "model/store.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/dispatch.h"
+#include "net/held_requests.h"
 #include "net/senders.h"
 #include "term/saved_screens.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -55,14 +63,7 @@ int hold_back(std::string_view fmt, const Fields&... fields) {
 }
 
 /// Runs `answer`, which asks the player and sends the result, and then turns to the requests that came meanwhile.
-int answer_in_turn(auto answer) {
-    const int status = [&] {
-        const ScopedValue busy(answering_server, true);
-        return answer();
-    }();
-    Flush_queue();
-    return status;
-}
+int answer_in_turn(auto answer) { return holding_back_requests(answering_server, answer); }
 
 /// The same for a question that the server may withdraw. A withdrawal concerns only the question that is being asked
 /// when it comes, so one that an outer question has not noticed yet waits for it, and none outlives its question.
@@ -76,12 +77,12 @@ int answer_question(auto answer) {
 }
 
 ItemPrompt prompt_for_tester(int tester) {
-    constexpr std::string_view text = "Which item? ";
-    constexpr int mode = ITEM_MODE_ANY | ITEM_MODE_NAME_SEARCH;
+    constexpr std::string_view QUESTION = "Which item? ";
     for (const ItemRequest& request : item_requests)
         if (request.tester == tester)
-            return {.text = text, .mode = mode, .filter = request.filter, .name_prompt = request.name_prompt};
-    return {.text = text, .mode = mode, .search = nullptr};
+            return {
+                .text = QUESTION, .mode = ANY_BY_NAME, .filter = request.filter, .name_prompt = request.name_prompt};
+    return {.text = QUESTION, .mode = ANY_BY_NAME, .search = nullptr};
 }
 
 } // namespace

@@ -3,9 +3,14 @@
 #include "core/features.h"
 #include "core/numbers.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "model/spells.h"
 #include "net/codec.h"
 #include "net/connection.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 int Receive_skill_init() {
     uint8_t code;

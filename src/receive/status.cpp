@@ -9,7 +9,11 @@
 #include "view/status_line.h"
 #include "view/whereabouts.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 
 namespace {
 

@@ -6,18 +6,26 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "model/items.h"
+#include "model/map.h"
 #include "model/options.h"
 #include "model/store.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/dispatch.h"
 #include "net/senders.h"
 #include "screens/store.h"
 #include "term/term.h"
 #include "view/store_page.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr size_t MAX_STORE_TEXT = 39;
-constexpr size_t PAGE_WIDTH = 80;
 
 /// For the stores that draw their own page.
 void put_on_page(uint8_t attr, std::string_view text, int row, int col) {
@@ -116,7 +124,7 @@ int Receive_store_special_clr() {
     if (int status = Packet_scanf(rbuf, "%c%c%c", code, first, last); status <= 0) return status;
     if (!shopping) return 1;
 
-    for (int row = first; row <= last; ++row) put_str(std::string(PAGE_WIDTH, ' '), row, 0);
+    for (int row = first; row <= last; ++row) put_str(std::string(SCREEN_WIDTH, ' '), row, 0);
     hide_cursor();
     return 1;
 }

@@ -8,6 +8,7 @@
 #include "model/options.h"
 #include "model/player.h"
 #include "model/store.h"
+#include "model/windows.h"
 #include "net/codec.h"
 #include "net/connection.h"
 #include "term/saved_screens.h"
@@ -15,6 +16,11 @@
 #include "view/sidebar.h"
 #include "view/store_page.h"
 #include "view/sub_windows.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 

@@ -8,6 +8,9 @@
 #include "net/connection.h"
 #include "view/weather_particles.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace {
 
 constexpr int CLEAR_SKY = -1;   // as the number of clouds
@@ -51,7 +54,7 @@ void drop_particles() {
 void change_weather(int type, int fall_speed) {
     weather_type = type == WEATHER_STOP ? WEATHER_NONE : type;
 
-    const int kind = type % 10;
+    const int kind = weather_kind(type);
     if (kind == WEATHER_RAIN) weather_speed_rain = fall_speed;
     if (kind == WEATHER_SNOW) weather_speed_snow = fall_speed;
     if (kind == WEATHER_NONE) calm_down(AUDIO_EVENT_FADE);

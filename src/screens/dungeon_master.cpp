@@ -2,15 +2,20 @@
 
 #include "console/menu_screen.h"
 #include "console/prompts.h"
+#include "core/colours.h"
 #include "dialogs/chat_line.h"
 #include "dialogs/pager.h"
 #include "model/listing.h"
+#include "net/senders.h"
 #include "net/transfers.h"
 #include "screens/key_menu.h"
 #include "screens/master_levels.h"
 #include "screens/master_record.h"
 #include "screens/master_summoning.h"
 #include "script/host.h"
+
+#include <optional>
+#include <string>
 
 namespace {
 

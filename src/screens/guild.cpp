@@ -2,6 +2,7 @@
 
 #include "console/alerts.h"
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/menu_screen.h"
 #include "console/print.h"
 #include "console/prompts.h"
@@ -11,7 +12,11 @@
 #include "dialogs/shared_keys.h"
 #include "model/party.h"
 #include "net/senders.h"
+#include "term/term.h"
 #include "view/party_status.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -43,7 +48,7 @@ constexpr Order MASTER_ORDERS[] = {
 
 void draw_orders() {
     int row = 16;
-    for (const Order& order : MASTER_ORDERS) put_str(format("(\377U%c\377w) %s", order.key, order.label), row++, 5);
+    for (const Order& order : MASTER_ORDERS) put_str(menu_entry(order.key, 'U', order.label), row++, 5);
 }
 
 void draw_screen() {

@@ -4,10 +4,16 @@
 #include "console/prompts.h"
 #include "console/targeting.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "dialogs/item_prompt.h"
+#include "model/item_filter.h"
 #include "net/senders.h"
 #include "screens/key_menu.h"
 #include "term/saved_screens.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -104,8 +110,10 @@ void house_menu(int dir) {
                            {"6", "Paint house", [&] { cmd_house_paint(dir); }},
                        }};
     const SavedScreen screen;
-    do run_one_entry(menu);
-    while (std::exchange(stay, false));
+    do {
+        stay = false;
+        run_one_entry(menu);
+    } while (stay);
 }
 
 } // namespace

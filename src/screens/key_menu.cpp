@@ -4,6 +4,8 @@
 #include "console/inkey.h"
 #include "console/print.h"
 #include "console/top_line.h"
+#include "core/format.h"
+#include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "term/term.h"
 

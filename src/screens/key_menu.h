@@ -3,6 +3,7 @@
 
 #include "core/colours.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>

@@ -3,10 +3,10 @@
 #include "commands/map_viewer.h"
 #include "console/alerts.h"
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/print.h"
 #include "console/prompts.h"
 #include "core/features.h"
-#include "core/format.h"
 #include "core/scoped_value.h"
 #include "dialogs/message_history.h"
 #include "dialogs/pager.h"
@@ -18,6 +18,8 @@
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -84,8 +86,7 @@ constexpr Topic topics[] = {
 
 void draw_menu() {
     Term_clear();
-    for (const Topic& topic : topics)
-        put_str(format("(\377y%c\377w) %s", topic.key, topic.label), topic.row, topic.column);
+    for (const Topic& topic : topics) put_str(menu_entry(topic.key, 'y', topic.label), topic.row, topic.column);
     put_str("\377s(Type \377y/ex\377s in chat to view extra character information)", 16, 20);
     c_put_str(TERM_BLUE, "Command: ", 22, 0);
 }

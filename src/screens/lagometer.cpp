@@ -18,7 +18,7 @@ void cmd_lagometer() {
         switch (key) {
         case '1': lagometer_enabled = true; break;
         case '2':
-            prt_lagometer(-1); // first, since a disabled meter draws nothing
+            prt_lagometer(PING_UNANSWERED); // first, since a disabled meter draws nothing
             lagometer_enabled = false;
             break;
         case 'c': ping_times.fill(0); break;

@@ -4,15 +4,21 @@
 #include "console/inkey.h"
 #include "console/print.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "lore/artifact_pages.h"
+#include "lore/lists.h"
 #include "lore/monster_pages.h"
+#include "lore/page.h"
 #include "lore/search.h"
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -130,10 +136,12 @@ private:
 
         int lines = std::max(entries_on_page(), 1);
         switch (key) {
-        case '8': selected_line = (selected_line + lines - 1) % lines; break;
-        case '2': selected_line = (selected_line + 1) % lines; break;
+        case '8': selected_line = step_around(selected_line, -1, lines); break;
+        case '2': selected_line = step_around(selected_line, +1, lines); break;
         case '9': page = std::max(page - 1, 0); break;
-        case '3': page += entries_from_page_on() > ENTRIES_PER_PAGE; break;
+        case '3':
+            if (entries_from_page_on() > ENTRIES_PER_PAGE) page++;
+            break;
         case '7': page = 0; break;
         default: return false;
         }

@@ -6,6 +6,9 @@
 #include "screens/key_menu.h"
 #include "screens/master_record.h"
 
+#include <string>
+#include <string_view>
+
 namespace {
 
 enum { DF1_NO_MAP = 0x02, DF1_HIDDEN_LIBRARY = 0x04, DF1_NO_SIMPLE_STORES = 0x08 };

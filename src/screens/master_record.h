@@ -1,9 +1,12 @@
 // How the dungeon master's orders travel: a group, and a short record whose first bytes select the action.
 #pragma once
 
+#include "core/text.h"
 #include "net/senders.h"
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 enum MasterCommand {
     MASTER_CMD_LEVEL = 1,
@@ -20,5 +23,5 @@ constexpr int MAX_RECORD_NUMBER = 127;
 /// The record goes as a text, so it ends at its first zero byte.
 inline void send_record(MasterCommand command, std::initializer_list<int> bytes, std::string_view text = "") {
     const std::string record = std::string(bytes.begin(), bytes.end()) + std::string(text);
-    Send_master(command, record.substr(0, record.find('\0')));
+    Send_master(command, until_nul(record));
 }

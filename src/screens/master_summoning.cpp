@@ -5,6 +5,8 @@
 #include "screens/master_record.h"
 
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 

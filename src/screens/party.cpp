@@ -2,18 +2,24 @@
 
 #include "console/alerts.h"
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/menu_screen.h"
 #include "console/print.h"
 #include "console/prompts.h"
 #include "console/top_line.h"
 #include "core/features.h"
 #include "core/scoped_value.h"
+#include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "dialogs/text_fields.h"
 #include "model/party.h"
 #include "net/senders.h"
 #include "screens/guild.h"
+#include "term/term.h"
 #include "view/party_status.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -60,13 +66,13 @@ void draw_menu() {
     Term_clear();
     c_put_str(TERM_L_GREEN, "============== Party/Guild commands ==============", 0, 0);
     for (const auto& [row, key, key_colour, label] : ENTRIES)
-        if (is_offered(key)) put_str(format("(\377%c%c\377w) %s", key_colour, key, label), row, 5);
+        if (is_offered(key)) put_str(menu_entry(key, key_colour, label), row, 5);
     display_party_status();
 }
 
 void send_with_name(int (*send)(int, std::string_view), int command, std::string_view prompt,
                     uint8_t prompt_attr = TERM_YELLOW) {
-    if (const auto name = ask_on_row(19, prompt, 79, "", prompt_attr)) send(command, *name);
+    if (const auto name = ask_on_row(19, prompt, MAX_SHORT_TEXT, "", prompt_attr)) send(command, *name);
 }
 
 void leave_guild() {

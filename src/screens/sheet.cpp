@@ -9,6 +9,8 @@
 #include "dialogs/text_fields.h"
 #include "files/character_dump.h"
 #include "model/character.h"
+#include "model/player.h"
+#include "model/windows.h"
 #include "view/character_sheet.h"
 #include "view/sub_windows.h"
 

@@ -7,14 +7,15 @@
 #include "dialogs/text_fields.h"
 #include "model/player.h"
 #include "net/senders.h"
+#include "term/saved_screens.h"
 #include "view/skill_tree.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace {
 
 constexpr int EVERY_SKILL = -1;
-constexpr int LINE_NUMBER_FIELD = 10;
 
 int last_row(const SkillsPage& page) { return std::max<int>(std::ssize(page.table) - 1, 0); }
 

@@ -13,9 +13,12 @@
 #include "model/store.h"
 #include "net/senders.h"
 #include "screens/store_dialogues.h"
+#include "term/saved_screens.h"
+#include "term/term.h"
 #include "view/store_page.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 

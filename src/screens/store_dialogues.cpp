@@ -4,12 +4,19 @@
 #include "console/chat_channel.h"
 #include "console/prompts.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "dialogs/item_prompt.h"
 #include "dialogs/list_prompt.h"
+#include "dialogs/text_fields.h"
 #include "magic/realm_spells.h"
 #include "magic/school_spells.h"
+#include "model/items.h"
 #include "model/player.h"
 #include "net/senders.h"
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -73,13 +80,6 @@ void store_purchase() {
     if (amount > 0) Send_store_purchase(*entry, amount);
 }
 
-bool confirm_donation(int slot, int amount) {
-    const std::string& name = inventory_name[slot];
-    return get_check2(amount == inventory[slot].number ? format("Really donate %s?", name)
-                                                       : format("Really donate %d of your %s?", amount, name),
-                      false);
-}
-
 std::string_view sale_prompt() {
     if (in_home()) return "Drop what? ";
     return store_num == STORE_DONATION ? "Donate what? " : "Sell what? ";
@@ -91,7 +91,7 @@ void store_sell() {
     if (!item) return;
 
     const int amount = ask_amount(*item);
-    if (amount > 0 && (!donating || confirm_donation(*item, amount))) Send_store_sell(*item, amount);
+    if (amount > 0 && (!donating || confirm_amount("donate", *item, amount))) Send_store_sell(*item, amount);
 }
 
 void send_server_action(const StoreAction& button) {
@@ -108,7 +108,7 @@ void send_server_action(const StoreAction& button) {
         item = *own_item;
     }
     if (button.flags & STORE_ACTION_ASK_GOLD) {
-        gold = get_quantity_or_all("How much gold ('a' or spacebar for all)? ", NO_MAXIMUM);
+        gold = ask_gold();
         if (!gold) return;
     }
     Send_store_command(button.action, item, 0, 0, gold);
@@ -127,5 +127,5 @@ void store_do_command(StoreAction button) {
 
 void store_chat() {
     if (const auto entry = get_stock("Which item? "))
-        Send_paste_msg(strnfmt(255, "%s %s", store_paste_where(), store_paste_item(*entry)));
+        Send_paste_msg(strnfmt(LONGEST_PASTE, "%s %s", store_paste_where(), store_paste_item(*entry)));
 }

@@ -4,11 +4,15 @@
 #include "console/inkey.h"
 #include "console/print.h"
 #include "console/top_line.h"
+#include "core/format.h"
+#include "core/text.h"
 #include "dialogs/message_history.h"
 #include "dialogs/shared_keys.h"
 #include "model/character.h"
 #include "model/options.h"
+#include "model/player.h"
 #include "model/server.h"
+#include "model/world.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "platform/library.h"
@@ -18,6 +22,8 @@
 #include "term/term.h"
 
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -44,12 +50,6 @@ std::string place_of_death() {
                                : format("Died on Level %d of [%2d, %2d]", at.wz, at.wy, at.wx);
 }
 
-std::string time_of_death() {
-    const std::tm now = local_time();
-    char text[32];
-    return {text, std::strftime(text, sizeof text, "%a %b %e %H:%M:%S %Y", &now)};
-}
-
 void print_tomb(std::string_view reason) {
     const std::pair<int, std::string> epitaph[] = {
         {6, cname},
@@ -60,7 +60,7 @@ void print_tomb(std::string_view reason) {
         {12, format("Exp: %d", p_ptr->exp)},
         {13, format("AU: %d", p_ptr->au)},
         {14, place_of_death()},
-        {17, time_of_death()},
+        {17, local_time_text("%a %b %e %H:%M:%S %Y")},
     };
     Term_clear();
     draw_picture();

@@ -4,6 +4,8 @@
 #include "script/dialect/errors.h"
 #include "script/dialect/numbers.h"
 
+#include <cstdint>
+
 using binding::bound;
 
 namespace {

@@ -1,12 +1,20 @@
 // Calling script functions with values, which so never pass through script text.
 #include "core/log.h"
 #include "model/item_filter.h"
+#include "script/binding/records.h"
 #include "script/dialect/globals.h"
 #include "script/host.h"
 #include "script/record_names.h"
 #include "script/running.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
 
 using binding::Stored;
 
@@ -49,7 +57,9 @@ std::optional<std::vector<ScriptValue>> call(std::string_view function, std::ini
 object_type* lasting(const object_type& item) {
     static object_type copy;
     const auto found = std::ranges::find_if(inventory, [&](const object_type& own) { return &own == &item; });
-    return found != inventory.end() ? &*found : &(copy = item);
+    if (found != inventory.end()) return &*found;
+    copy = item;
+    return &copy;
 }
 
 // Only the low byte of the verdict counts; a filter that fails refuses the item.

@@ -2,6 +2,7 @@
 #include "script/host.h"
 
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/text.h"
 #include "model/server.h"
 #include "script/bit_library.h"
@@ -12,6 +13,7 @@
 #include "script/script_files.h"
 #include "script/spell_tables.h"
 
+#include <functional>
 #include <utility>
 
 using dialect::Interpreter;

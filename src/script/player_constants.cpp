@@ -1,6 +1,8 @@
 #include "script/player_constants.h"
 
+#include "model/items.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "script/binding/binder.h"
 #include "script/spell_tables.h"
 

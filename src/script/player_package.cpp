@@ -1,11 +1,22 @@
 #include "core/numbers.h"
+#include "core/version.h"
 #include "dialogs/item_prompt.h"
+#include "model/items.h"
+#include "model/player.h"
+#include "model/skills.h"
 #include "model/store.h"
+#include "model/world.h"
 #include "script/binding/binder.h"
+#include "script/binding/records.h"
+#include "script/dialect/globals.h"
 #include "script/host.h"
 #include "script/packages.h"
 #include "script/player_constants.h"
 #include "script/record_names.h"
+
+#include <cstdint>
+#include <string_view>
+#include <utility>
 
 using namespace binding;
 

@@ -1,7 +1,11 @@
 // The records that scripts can hold.
 #pragma once
 
+#include "core/version.h"
+#include "model/items.h"
 #include "model/player.h"
+#include "model/skills.h"
+#include "model/world.h"
 #include "script/binding/records.h"
 #include "script/spell_tables.h"
 

@@ -2,15 +2,16 @@
 
 #include "core/numbers.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "model/spells.h"
 #include "script/binding/records.h"
 #include "script/dialect/numbers.h"
 
+#include <algorithm>
+
 using dialect::wrapped;
 
 namespace {
-
-constexpr int max_failure = 95;
 
 // Scripts keep a spell's base chance in a byte, whose highest values stand for negative ones.
 constexpr int highest_positive_chance = 155;
@@ -64,5 +65,5 @@ int32_t lua_spell_chance(int32_t chance, int level, int skill_level, int, int, i
     failure -= 3 * (int64_t{level} - skill_level);
     failure -= 3 * (nearest_entry(adj_mag_stat, stat_index) - 1);
     failure = std::max<int64_t>(failure, nearest_entry(adj_mag_fail, stat_index));
-    return static_cast<int32_t>(std::min<int64_t>(failure + stun_penalty(p_ptr->stun), max_failure));
+    return static_cast<int32_t>(std::min<int64_t>(failure + stun_penalty(p_ptr->stun), MAX_FAILURE));
 }

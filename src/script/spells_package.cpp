@@ -1,6 +1,7 @@
 #include "script/binding/binder.h"
 #include "script/packages.h"
 #include "script/record_names.h"
+#include "script/spell_tables.h"
 
 using namespace binding;
 

@@ -4,6 +4,7 @@
 #include "model/server.h"
 #include "net/senders.h"
 #include "script/binding/binder.h"
+#include "script/binding/objects.h"
 #include "script/bit_library.h"
 #include "script/host.h"
 #include "script/packages.h"

@@ -1,11 +1,16 @@
 #include "session/account_screen.h"
 
+#include "console/labels.h"
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "core/format.h"
+#include "core/site.h"
 #include "model/account.h"
 #include "model/messages.h"
 #include "term/term.h"
+
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -14,20 +19,29 @@ constexpr int PASSWORD_ROW = 6;
 constexpr int FIELD_COLUMN = 15;
 constexpr int FIELD_LENGTH = 15;
 
+constexpr Label WELCOME[]{
+    {1, 2, TERM_SLATE, "Welcome! In order to play, you need to create an account."},
+    {2, 2, TERM_SLATE, "If you don't have an account yet, just enter one of your choice, and don't"},
+    {3, 2, TERM_SLATE, "forget name and password. Players may only own one account each at a time."},
+    {14, 2, TERM_SLATE, "If you are new to Quellor, this guide may prove useful:"},
+};
+
+constexpr Label LOGIN_ADVICE[]{
+    {8, 3, TERM_SLATE, "If Quellor quits with a login failure and you are a new player, it means"},
+    {9, 3, TERM_SLATE, "the account name you picked is already in use. Try a different name!"},
+    {10, 3, TERM_SLATE, "If you're not a new player, check name and password for upper/lower case!"},
+};
+
 void show_field(std::string_view text, int row) { c_put_str(TERM_L_BLUE, format("%-15.15s", text), row, FIELD_COLUMN); }
 
 /// ESC keeps the old text.
 void edit_field(std::string& text, int row, AskforMode mode) {
-    move_cursor(row, FIELD_COLUMN);
-    if (std::string edited = text; askfor_aux(edited, FIELD_LENGTH, mode)) text = edited;
+    text = ask_at(row, FIELD_COLUMN, FIELD_LENGTH, text, mode).value_or(text);
     clear_from(20);
 }
 
 void choose_name() {
-    c_put_str(TERM_SLATE, "Welcome! In order to play, you need to create an account.", 1, 2);
-    c_put_str(TERM_SLATE, "If you don't have an account yet, just enter one of your choice, and don't", 2, 2);
-    c_put_str(TERM_SLATE, "forget name and password. Players may only own one account each at a time.", 3, 2);
-    c_put_str(TERM_SLATE, "If you are new to Quellor, this guide may prove useful:", 14, 2);
+    draw_labels(WELCOME);
     prt(GUIDE_ADDRESS, 15, 2);
 
     edit_field(nick, NAME_ROW, ASKFOR_PLAIN);
@@ -50,9 +64,7 @@ void get_char_name() {
     Term_clear();
     put_str("Name        :", NAME_ROW, 1);
     put_str("Password    :", PASSWORD_ROW, 1);
-    c_put_str(TERM_SLATE, "If Quellor quits with a login failure and you are a new player, it means", 8, 3);
-    c_put_str(TERM_SLATE, "the account name you picked is already in use. Try a different name!", 9, 3);
-    c_put_str(TERM_SLATE, "If you're not a new player, check name and password for upper/lower case!", 10, 3);
+    draw_labels(LOGIN_ADVICE);
     show_field(nick, NAME_ROW);
 
     choose_name();

@@ -4,6 +4,9 @@
 #include "core/text.h"
 #include "net/packet_codes.h"
 #include "platform/clock.h"
+#include "platform/sockets.h"
+
+#include <string_view>
 
 namespace {
 
@@ -76,8 +79,7 @@ void quit_if_turned_away() {
     const int64_t deadline = deadline_in(ANSWER_SECONDS);
     while (rbuf.unread().find('\0') == std::string_view::npos && receive_before(deadline, rbuf) == Reception::bytes) {
     }
-    const std::string_view reason = rbuf.unread().substr(1);
-    quit(cut(reason, reason.find('\0')));
+    quit(until_nul(rbuf.unread().substr(1)));
 }
 
 KeptAnswers::KeptAnswers(std::initializer_list<uint8_t> first_bytes) : handlers(receive_tbl, receive_tbl) {

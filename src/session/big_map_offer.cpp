@@ -1,7 +1,9 @@
 #include "session/big_map_offer.h"
 
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/print.h"
+#include "core/text.h"
 #include "files/pref_dumps.h"
 #include "files/startup_files.h"
 #include "model/launch.h"
@@ -12,17 +14,20 @@
 
 namespace {
 
+constexpr Label OFFER[]{
+    {3, 10, TERM_ORANGE, "Do you want to double the height of this window?"},
+    {5, 10, TERM_YELLOW, "It is recommended to do this on desktops,"},
+    {6, 10, TERM_YELLOW, "but it may not fit on small netbook screens."},
+    {7, 10, TERM_YELLOW, "You can change this later anytime in the game's options menu."},
+    {9, 10, TERM_ORANGE, "Press 'y' to enable BIG_MAP now, 'n' to not enable."},
+};
+
 bool ask_for_bigmap_generic() {
     Term_clear();
-    c_put_str(TERM_ORANGE, "Do you want to double the height of this window?", 3, 10);
-    c_put_str(TERM_YELLOW, "It is recommended to do this on desktops,", 5, 10);
-    c_put_str(TERM_YELLOW, "but it may not fit on small netbook screens.", 6, 10);
-    c_put_str(TERM_YELLOW, "You can change this later anytime in the game's options menu.", 7, 10);
-    c_put_str(TERM_ORANGE, "Press 'y' to enable BIG_MAP now, 'n' to not enable.", 9, 10);
+    draw_labels(OFFER);
 
-    int key;
-    do key = inkey();
-    while (key != 'y' && key != 'n');
+    int key = inkey();
+    while (!is_one_of(key, "yn")) key = inkey();
 
     Term_clear();
     return key == 'y';

@@ -11,9 +11,13 @@
 #include "model/launch.h"
 #include "model/options.h"
 #include "model/server.h"
+#include "model/windows.h"
+#include "net/connection.h"
 #include "net/packet_codes.h"
 #include "platform/files.h"
 #include "platform/library.h"
+#include "platform/program.h"
+#include "platform/sockets.h"
 #include "receive/table.h"
 #include "script/host.h"
 #include "session/account_screen.h"
@@ -32,7 +36,7 @@
 #include "term/keys.h"
 #include "term/term.h"
 
-#include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -42,12 +46,9 @@ namespace {
 }
 
 void init_stuff() {
-    const char* from_environment = std::getenv("QUELLOR_PATH");
-    if (library_path.empty()) library_path = from_environment && *from_environment ? from_environment : "lib";
-    if (!is_separator(library_path.back())) library_path += '/';
-
-    validate_dir(library_path);
-    init_file_paths(library_path);
+    if (library_path.empty()) library_path = environment_value("QUELLOR_PATH");
+    if (library_path.empty()) library_path = "lib";
+    open_library(library_path);
     for (const auto& dir : {CAVRUND_DIR_SCPT, CAVRUND_DIR_TEXT, CAVRUND_DIR_USER, CAVRUND_DIR_GAME}) validate_dir(dir);
 }
 

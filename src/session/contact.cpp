@@ -2,12 +2,21 @@
 
 #include "core/features.h"
 #include "core/log.h"
+#include "core/site.h"
+#include "core/version.h"
 #include "model/account.h"
 #include "model/map.h"
 #include "model/server.h"
 #include "net/codec.h"
+#include "net/connection.h"
+#include "net/sockbuf.h"
+#include "platform/sockets.h"
 #include "session/answers.h"
 #include "term/window_hooks.h"
+
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "console/print.h"
 #include "core/idle_hooks.h"
 #include "files/birth_file.h"
+#include "model/character.h"
 #include "model/server.h"
 #include "session/creation_lists.h"
 #include "session/creation_menus.h"
@@ -12,6 +13,7 @@
 #include "term/term.h"
 
 #include <functional>
+#include <string_view>
 
 namespace {
 

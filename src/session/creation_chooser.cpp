@@ -5,10 +5,12 @@
 #include "core/numbers.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "model/character.h"
 #include "term/keys.h"
 #include "term/term.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -56,8 +58,8 @@ private:
                   2 + position % list.columns * (LIST_WIDTH / list.columns));
     }
 
-    int before(int position) const { return (position + size - 1) % size; }
-    int after(int position) const { return (position + 1) % size; }
+    int before(int position) const { return step_around(position, -1, size); }
+    int after(int position) const { return step_around(position, +1, size); }
 
     int above(int position) const {
         if (position >= list.columns) return position - list.columns;
@@ -90,10 +92,10 @@ private:
     }
 
     Outcome take_key(int key) override {
-        if (key == '4' || key == '-') return move(&ListStep::before);
-        if (key == '6' || key == '+') return move(&ListStep::after);
-        if (key == '8' || key == '<') return move(&ListStep::above);
-        if (key == '2' || key == '>') return move(&ListStep::below);
+        if (is_one_of(key, "4-")) return move(&ListStep::before);
+        if (is_one_of(key, "6+")) return move(&ListStep::after);
+        if (is_one_of(key, "8<")) return move(&ListStep::above);
+        if (is_one_of(key, "2>")) return move(&ListStep::below);
         if (is_enter(key)) return take(highlight);
         if (is_lower(key) && key - 'a' >= size && !list.spare_letters_ring) return Outcome::undecided;
         return take(key - 'a');

@@ -4,6 +4,7 @@
 #include "session/creation_step.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 

@@ -5,11 +5,17 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
+#include "model/character.h"
 #include "model/server.h"
 #include "script/host.h"
 #include "session/creation_chooser.h"
+#include "session/creation_step.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 

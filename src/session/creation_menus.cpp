@@ -1,15 +1,16 @@
 #include "session/creation_menus.h"
 
 #include "console/print.h"
+#include "core/numbers.h"
 #include "core/random.h"
+#include "model/character.h"
 #include "session/creation_step.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
-
-constexpr int BIRTH_HELLISH = BIRTH_HARD | BIRTH_NO_GHOST;
 
 struct MenuEntry {
     std::string_view label; // begins with its key
@@ -63,7 +64,7 @@ private:
 
 bool is_shapeshifter(int pclass) {
     enum { CLASS_MIMIC = 4, CLASS_DRUID = 9, CLASS_SHAMAN = 10 };
-    return pclass == CLASS_MIMIC || pclass == CLASS_DRUID || pclass == CLASS_SHAMAN;
+    return is_one_of(pclass, CLASS_MIMIC, CLASS_DRUID, CLASS_SHAMAN);
 }
 
 constexpr std::string_view PVP_NOTE = "(Can't beat the game, instead special 'player vs player' rules apply)";

@@ -4,6 +4,9 @@
 #include "core/format.h"
 #include "core/numbers.h"
 #include "core/random.h"
+#include "core/text.h"
+#include "model/character.h"
+#include "model/player.h"
 #include "model/server.h"
 #include "session/creation_step.h"
 #include "term/keys.h"
@@ -11,7 +14,12 @@
 #include "view/sidebar.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -154,7 +162,7 @@ private:
     }
 
     void move_by(int rows) {
-        cursor = (cursor + STAT_COUNT + rows) % STAT_COUNT;
+        cursor = step_around(cursor, rows, STAT_COUNT);
         show_description(stat_descriptions[cursor]);
     }
 
@@ -202,13 +210,13 @@ private:
     Outcome take_key(int key) override {
         if (key == ESCAPE) return accept();
 
-        if (key == '+' || key == '6' || key == 'l')
+        if (is_one_of(key, "+6l"))
             raise(cursor);
-        else if (key == '-' || key == '4' || key == 'h')
+        else if (is_one_of(key, "-4h"))
             lower(cursor);
-        else if (is_enter(key) || key == '2' || key == 'j')
+        else if (is_enter(key) || is_one_of(key, "2j"))
             move_by(1);
-        else if (key == '8' || key == 'k')
+        else if (is_one_of(key, "8k"))
             move_by(-1);
         else
             return Outcome::refused;

@@ -3,15 +3,13 @@
 #include "audio/sound.h"
 #include "console/key_wait.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "model/lag.h"
 #include "model/launch.h"
-#include "model/listing.h"
 #include "model/options.h"
-#include "model/store.h"
 #include "model/weather.h"
 #include "net/senders.h"
 #include "platform/ticks.h"
-#include "term/saved_screens.h"
 #include "view/lagometer.h"
 #include "view/sub_windows.h"
 #include "view/weather_particles.h"
@@ -42,8 +40,8 @@ void ping_when_due() {
 
 void play_weather_sound() {
     const bool storm = weather_wind == 1 || weather_wind == 2;
-    if (weather_type % 10 == WEATHER_RAIN) sound_weather(storm ? rain2_sound_idx : rain1_sound_idx);
-    if (weather_type % 10 == WEATHER_SNOW) sound_weather(storm ? snow2_sound_idx : snow1_sound_idx);
+    if (weather_kind(weather_type) == WEATHER_RAIN) sound_weather(storm ? rain2_sound_idx : rain1_sound_idx);
+    if (weather_kind(weather_type) == WEATHER_SNOW) sound_weather(storm ? snow2_sound_idx : snow1_sound_idx);
 }
 
 void follow_weather() {
@@ -71,8 +69,7 @@ void stamp_full_hour() {
     const int previous = std::exchange(time_stamp_hour, hour);
     if (previous == hour || previous == -1) return;
 
-    const BeneathMenu beneath(!shopping || perusing);
-    c_msg_format("%c%c\377y[%02d:00h]", MARK_ALL, MARK_CHAT_LINE, hour);
+    announce(format("%c%c\377y[%02d:00h]", MARK_ALL, MARK_CHAT_LINE, hour));
 }
 
 } // namespace

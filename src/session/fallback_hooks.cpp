@@ -3,17 +3,21 @@
 #include "audio/sound.h"
 #include "console/inkey.h"
 #include "console/print.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "core/text.h"
 #include "dialogs/exit_log.h"
+#include "model/map.h"
+#include "model/windows.h"
 #include "net/connection.h"
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
-constexpr size_t NOTICE_WIDTH = 79;
+constexpr size_t NOTICE_WIDTH = SCREEN_WIDTH - 1;
 
 void display_message(std::string_view message, std::string_view title) {
     const SavedScreen saved;
@@ -24,8 +28,7 @@ void display_message(std::string_view message, std::string_view title) {
     while (!message.empty()) {
         const size_t length = std::min(message.find('\n'), NOTICE_WIDTH);
         prt(message.substr(0, length), row++, 0);
-        message = skip(message, length);
-        if (message.starts_with('\n')) message.remove_prefix(1);
+        message = without_leading(skip(message, length), '\n');
     }
 
     Term_erase(0, row++);

@@ -2,12 +2,23 @@
 
 #include "audio/mixer_settings.h"
 #include "core/features.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "model/character.h"
 #include "model/client_setup.h"
 #include "model/map.h"
+#include "net/codec.h"
+#include "net/connection.h"
+#include "net/dispatch.h"
 #include "net/senders.h"
+#include "net/sockbuf.h"
 #include "session/answers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
 
 namespace {
 

@@ -4,16 +4,24 @@
 #include "core/log.h"
 #include "core/text.h"
 #include "files/birth_file.h"
+#include "model/character.h"
 #include "model/launch.h"
 #include "model/map.h"
 #include "model/server.h"
+#include "net/codec.h"
+#include "net/connection.h"
 #include "net/senders.h"
+#include "net/sockbuf.h"
 #include "script/host.h"
 #include "session/answers.h"
 #include "session/overview.h"
 #include "term/window_hooks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 namespace {
 

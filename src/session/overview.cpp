@@ -3,6 +3,7 @@
 #include "console/inkey.h"
 #include "console/line_editor.h"
 #include "console/print.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/text.h"
@@ -13,6 +14,8 @@
 #include "term/term.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 namespace {
 

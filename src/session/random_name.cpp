@@ -3,6 +3,7 @@
 #include "core/random.h"
 
 #include <span>
+#include <string_view>
 
 namespace {
 

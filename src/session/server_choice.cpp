@@ -4,6 +4,7 @@
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "core/log.h"
+#include "core/site.h"
 #include "core/text.h"
 #include "model/launch.h"
 #include "model/server.h"
@@ -12,6 +13,8 @@
 #include "term/term.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -24,14 +27,13 @@ struct Address {
 Address parse_address(std::string_view text, int default_port) {
     if (std::ranges::count(text, ':') != 1) return {std::string(text), default_port};
 
-    const size_t colon = text.find(':');
-    return {cut(text, colon), leading_number(text.substr(colon + 1))};
+    const std::string host(take_until(text, ':'));
+    return {host, leading_number(text)};
 }
 
 void set_server(const Address& address) {
-    constexpr size_t HOST_LENGTH = 79;
 
-    server_name = cut(address.host, HOST_LENGTH);
+    server_name = cut(address.host, MAX_SHORT_TEXT);
     cfg_game_port = address.port;
 }
 
@@ -60,8 +62,7 @@ std::string fetch_server_list() {
         Term_fresh();
         return "";
     }
-    const std::string list = SocketRead(socket.fd(), LIST_SIZE);
-    return cut(list, list.find('\0'));
+    return std::string(until_nul(SocketRead(socket.fd(), LIST_SIZE)));
 }
 
 /// The entry's index; none when the player would rather type a name.
@@ -88,11 +89,12 @@ std::optional<Address> choose_listed_server() {
 }
 
 bool enter_server_name() {
+    constexpr int FIELD_LENGTH = 80;
     Term_clear();
     prt("Enter the server name you want to connect to (ESCAPE to quit): ", 3, 1);
     move_cursor(5, 1);
     server_name = DEFAULT_GAME_SERVER;
-    return askfor_aux(server_name, 80);
+    return askfor_aux(server_name, FIELD_LENGTH);
 }
 
 } // namespace

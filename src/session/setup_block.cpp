@@ -2,10 +2,18 @@
 
 #include "core/features.h"
 #include "core/log.h"
+#include "model/player.h"
 #include "model/server.h"
 #include "net/codec.h"
+#include "net/connection.h"
 #include "platform/ticks.h"
 #include "session/answers.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 

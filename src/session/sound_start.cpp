@@ -2,10 +2,15 @@
 
 #include "audio/mixer_settings.h"
 #include "audio/sound.h"
+#include "core/format.h"
 #include "core/log.h"
 #include "core/site.h"
 #include "model/launch.h"
 #include "script/host.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 

@@ -1,15 +1,18 @@
 #include "settings/account.h"
 
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "console/top_line.h"
 #include "core/scoped_value.h"
 #include "model/account.h"
 #include "net/senders.h"
-#include "settings/labels.h"
+#include "term/term.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,12 +21,12 @@ constexpr int ENTRY_COLUMN = 16;
 enum { STATUS_ROW = 3, OLD_ROW = 6, NEW_ROW = 8, CONFIRM_ROW = 10, MISMATCH_ROW = 13 };
 
 constexpr Label PASSWORD_FORM[]{
-    {0, 1, TERM_WHITE, "Change password"},
-    {2, 3, TERM_WHITE, "Maximum length is 15 characters"},
-    {2, OLD_ROW, TERM_L_WHITE, "Old password:"},
-    {2, NEW_ROW, TERM_L_WHITE, "New password:"},
-    {2, CONFIRM_ROW, TERM_L_WHITE, "Confirm:"},
-    {3, CONFIRM_ROW + 1, TERM_L_WHITE, "(by typing the new password once more)"},
+    {1, 0, TERM_WHITE, "Change password"},
+    {3, 2, TERM_WHITE, "Maximum length is 15 characters"},
+    {OLD_ROW, 2, TERM_L_WHITE, "Old password:"},
+    {NEW_ROW, 2, TERM_L_WHITE, "New password:"},
+    {CONFIRM_ROW, 2, TERM_L_WHITE, "Confirm:"},
+    {CONFIRM_ROW + 1, 3, TERM_L_WHITE, "(by typing the new password once more)"},
 };
 
 bool acc_opt_screen = false;
@@ -72,7 +75,7 @@ void draw_account(std::string_view complaint) {
     put_str("Account information", 1, 0);
     display_account_information();
     c_put_str(TERM_YELLOW, complaint, 8, 2);
-    put_str("(\377yC\377w) Change account password", 19, 2);
+    put_str(menu_entry('C', 'y', "Change account password"), 19, 2);
 }
 
 } // namespace

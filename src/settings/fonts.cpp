@@ -6,10 +6,12 @@
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/numbers.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/options.h"
+#include "model/windows.h"
 #include "model/world.h"
 #include "platform/files.h"
 #include "platform/library.h"
@@ -17,6 +19,9 @@
 #include "term/window_hooks.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,12 +79,9 @@ void step_font(const Fonts& fonts, int window, int step) {
 
 void ask_font(int window) {
     c_put_str(TERM_L_GREEN, "Enter a font name:", PROMPT_ROW, 0);
-    move_cursor(PROMPT_ROW + 1, 0);
-
-    std::string name;
-    const bool accepted = askfor_aux(name, MAX_TYPED_NAME);
+    const std::string name = ask_at(PROMPT_ROW + 1, 0, MAX_TYPED_NAME).value_or("");
     clear_from(PROMPT_ROW);
-    if (accepted && !name.empty()) window_hooks.set_font_name(window, name);
+    if (!name.empty()) window_hooks.set_font_name(window, name);
 }
 
 void toggle_visibility(int window) {
@@ -103,7 +105,7 @@ void edit_windows(const Fonts& fonts) {
         case 'v': toggle_visibility(window); break;
         default:
             if (const int dir = key_direction(key))
-                window = (window + ddy[dir] + TERM_COUNT) % TERM_COUNT;
+                window = step_around(window, ddy[dir], TERM_COUNT);
             else
                 bell();
         }

@@ -2,17 +2,23 @@
 
 #include "console/alerts.h"
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/line_editor.h"
 #include "console/menu_screen.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "dialogs/inscribing.h"
+#include "dialogs/text_fields.h"
 #include "files/inscription_files.h"
 #include "files/screenshot.h"
 #include "model/inscriptions.h"
 #include "model/items.h"
-#include "settings/file_prompt.h"
-#include "settings/labels.h"
+#include "term/term.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -21,14 +27,14 @@ constexpr int HELP_ROW = 21;
 enum { MARKER_COLUMN = 1, LINE_COLUMN = 5, PATTERN_COLUMN = 9, TAG_COLUMN = 55 };
 
 constexpr Label FRAME[]{
-    {20, 0, TERM_L_UMBER, "*** Current Auto-Inscriptions List ***"},
-    {14, HELP_ROW, TERM_L_UMBER, "[Press 'n' for next, 'p' for previous, ESC to exit]"},
-    {12, HELP_ROW + 1, TERM_L_UMBER, "(l/s) Load/save auto-inscriptions from/to an '.ins' file"},
-    {4, HELP_ROW + 2, TERM_L_UMBER, "(e/d/c) Edit current ('?' wildcard, '!' forces)/delete current/CLEAR ALL"},
+    {0, 20, TERM_L_UMBER, "*** Current Auto-Inscriptions List ***"},
+    {HELP_ROW, 14, TERM_L_UMBER, "[Press 'n' for next, 'p' for previous, ESC to exit]"},
+    {HELP_ROW + 1, 12, TERM_L_UMBER, "(l/s) Load/save auto-inscriptions from/to an '.ins' file"},
+    {HELP_ROW + 2, 4, TERM_L_UMBER, "(e/d/c) Edit current ('?' wildcard, '!' forces)/delete current/CLEAR ALL"},
 };
 
 int row_of(int rule) { return rule + 1; }
-int rule_beside(int rule, int step) { return (rule + step + RULE_COUNT) % RULE_COUNT; }
+int rule_beside(int rule, int step) { return step_around(rule, step, RULE_COUNT); }
 
 void draw_rules() {
     Term_clear();
@@ -42,9 +48,7 @@ void draw_rules() {
 
 int read_key_at(int rule) {
     c_put_str(TERM_ORANGE, ">>>", row_of(rule), MARKER_COLUMN);
-    Term_set_cursor(false);
-    inkey_flag = true;
-    return inkey();
+    return inkey_without_cursor();
 }
 
 int move_marker(int rule, int step) {
@@ -67,25 +71,22 @@ void blank_field(int row, int column, int width) { c_put_str(TERM_L_GREEN, std::
 bool edit_pattern(std::string& pattern, int row) {
     constexpr int WIDTH_WITH_BRACKETS = MAX_RULE_PATTERN + 2;
 
-    std::string entry = pattern;
     blank_field(row, PATTERN_COLUMN, WIDTH_WITH_BRACKETS);
-    move_cursor(row, PATTERN_COLUMN + 1);
-    if (!askfor_aux(entry, MAX_RULE_PATTERN)) return false;
+    const auto entry = ask_at(row, PATTERN_COLUMN + 1, MAX_RULE_PATTERN, pattern);
+    if (!entry) return false;
 
-    pattern = without_outer_wildcards(entry);
+    pattern = without_outer_wildcards(*entry);
     blank_field(row, PATTERN_COLUMN, WIDTH_WITH_BRACKETS);
     put_str(pattern, row, PATTERN_COLUMN);
     return true;
 }
 
 bool edit_tag(std::string& tag, int row) {
-    std::string entry = tag;
-    blank_field(row, TAG_COLUMN, MAX_RULE_TAG + 1);
-    move_cursor(row, TAG_COLUMN);
-    if (!askfor_aux(entry, MAX_RULE_TAG)) return false;
 
-    tag = entry;
-    return true;
+    blank_field(row, TAG_COLUMN, MAX_RULE_TAG + 1);
+    const auto entry = ask_at(row, TAG_COLUMN, MAX_RULE_TAG, tag);
+    if (entry) tag = *entry;
+    return entry.has_value();
 }
 
 /// True when both fields were accepted.
@@ -100,7 +101,7 @@ bool edit_rule(int rule) {
 
 std::optional<std::string> ask_rule_file(std::string_view title) {
     clear_from(HELP_ROW);
-    return ask_file_name(title, HELP_ROW + 1, TERM_WHITE, ".ins");
+    return ask_settings_file(title, HELP_ROW + 1, TERM_WHITE, ".ins");
 }
 
 void load_rules() {

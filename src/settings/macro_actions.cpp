@@ -33,17 +33,12 @@ std::string expanded(char letter) {
 
 /// Takes a name off the front of `rest`. A backslash ends it and stands for Enter.
 std::string take_name(std::string_view& rest) {
-    std::string name = cut(rest, rest.find('\\'));
-    const bool ended = name.size() < rest.size();
-    rest = skip(rest, name.size() + 1);
+    const bool ended = contains(rest, "\\");
+    std::string name(take_until(rest, '\\'));
     return ended ? name.append(ENTER) : name;
 }
 
-std::string take_number(std::string_view& rest) {
-    std::string digits = cut(rest, rest.find_first_not_of("0123456789"));
-    rest.remove_prefix(digits.size());
-    return digits.append(ENTER);
-}
+std::string take_number(std::string_view& rest) { return std::string(take_digits(rest)).append(ENTER); }
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include "console/inkey.h"
 #include "console/top_line.h"
+#include "core/text.h"
 #include "files/key_notation.h"
 #include "term/term.h"
 

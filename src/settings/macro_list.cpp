@@ -1,8 +1,10 @@
 #include "settings/macro_list.h"
 
 #include "console/inkey.h"
+#include "console/macros.h"
 #include "console/print.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "files/key_notation.h"
 #include "files/screenshot.h"
@@ -10,6 +12,8 @@
 #include "term/term.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -71,14 +75,14 @@ void draw_page(int page) {
 
 void list_macros() {
     const int pages = (std::ssize(macro_table()) + PAGE_LENGTH - 1) / PAGE_LENGTH;
-    for (int page = 0;; page %= pages) {
+    for (int page = 0;;) {
         draw_page(page);
         switch (inkey()) {
         case ESCAPE: return;
         case KEY_SCREENSHOT: xhtml_screenshot(); break;
         case 'p':
-        case KEY_BACKSPACE: page += pages - 1; break;
-        default: ++page;
+        case KEY_BACKSPACE: page = step_around(page, -1, pages); break;
+        default: page = step_around(page, +1, pages);
         }
     }
 }

@@ -3,24 +3,31 @@
 #include "console/alerts.h"
 #include "console/inkey.h"
 #include "console/keymap.h"
+#include "console/labels.h"
 #include "console/line_editor.h"
+#include "console/macros.h"
 #include "console/menu_screen.h"
 #include "console/top_line.h"
+#include "core/format.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
+#include "dialogs/text_fields.h"
 #include "files/key_notation.h"
 #include "files/pref_dumps.h"
 #include "files/pref_files.h"
 #include "files/startup_files.h"
 #include "net/senders.h"
-#include "settings/file_prompt.h"
-#include "settings/labels.h"
 #include "settings/macro_actions.h"
 #include "settings/macro_binding.h"
 #include "settings/macro_list.h"
 #include "settings/macro_wizard.h"
+#include "term/term.h"
 #include "view/sub_windows.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -30,33 +37,33 @@ enum { COMMAND_ROW = 19, ACTION_ROW = 23 };
 
 constexpr Label MENU[]{
     {0, 0, TERM_L_GREEN, "Interact with Macros"},
-    {5, 2, TERM_L_BLUE, "(\377yz\377B) Invoke macro wizard         *** Recommended ***"},
-    {5, 3, TERM_WHITE, "(\377ys\377w) Save macros to a pref file"},
-    {5, 4, TERM_WHITE, "(\377yl\377w) Load macros from a pref file"},
-    {5, 6, TERM_WHITE, "(\377yd\377w) Delete a macro from a key   (restores a key's normal behaviour)"},
-    {5, 7, TERM_WHITE, "(\377yt\377w) Test a key for an existing macro"},
-    {5, 8, TERM_WHITE, "(\377yi\377w) List all currently defined macros"},
-    {5, 10, TERM_SLATE, "(\377ua\377s) Enter a new macro action manually. Afterwards.."},
-    {5, 11, TERM_SLATE, "(\377uh\377s) ..create a hybrid macro     (usually preferable over command/normal)"},
-    {5, 12, TERM_SLATE, "(\377uc\377s) ..create a command macro    (eg for using / and * key)"},
-    {5, 13, TERM_SLATE, "(\377un\377s) ..create a normal macro     (persists everywhere, even in chat)"},
-    {5, 14, TERM_SLATE, "(\377ue\377s) Create an empty macro       (completely disables a key)"},
-    {5, 15, TERM_SLATE, "(\377uq\377s) Enter and create a 'quick & dirty' macro"},
-    {5, 16, TERM_SLATE, "(\377ur\377s) Record a macro"},
-    {5, 17, TERM_SLATE, "(\377uW\377s) Wipe all macros and (\377uw\377s) reload default macro files (use together!)"},
-    {0, ACTION_ROW - 1, TERM_L_GREEN, "Current action (if any) shown below:"},
+    {2, 5, TERM_L_BLUE, "(\377yz\377B) Invoke macro wizard         *** Recommended ***"},
+    {3, 5, TERM_WHITE, "(\377ys\377w) Save macros to a pref file"},
+    {4, 5, TERM_WHITE, "(\377yl\377w) Load macros from a pref file"},
+    {6, 5, TERM_WHITE, "(\377yd\377w) Delete a macro from a key   (restores a key's normal behaviour)"},
+    {7, 5, TERM_WHITE, "(\377yt\377w) Test a key for an existing macro"},
+    {8, 5, TERM_WHITE, "(\377yi\377w) List all currently defined macros"},
+    {10, 5, TERM_SLATE, "(\377ua\377s) Enter a new macro action manually. Afterwards.."},
+    {11, 5, TERM_SLATE, "(\377uh\377s) ..create a hybrid macro     (usually preferable over command/normal)"},
+    {12, 5, TERM_SLATE, "(\377uc\377s) ..create a command macro    (eg for using / and * key)"},
+    {13, 5, TERM_SLATE, "(\377un\377s) ..create a normal macro     (persists everywhere, even in chat)"},
+    {14, 5, TERM_SLATE, "(\377ue\377s) Create an empty macro       (completely disables a key)"},
+    {15, 5, TERM_SLATE, "(\377uq\377s) Enter and create a 'quick & dirty' macro"},
+    {16, 5, TERM_SLATE, "(\377ur\377s) Record a macro"},
+    {17, 5, TERM_SLATE, "(\377uW\377s) Wipe all macros and (\377uw\377s) reload default macro files (use together!)"},
+    {ACTION_ROW - 1, 0, TERM_L_GREEN, "Current action (if any) shown below:"},
 };
 
 constexpr Label RECORDING_NOTICE[]{
-    {25, 4, TERM_L_RED, "*** Recording a macro ***"},
+    {4, 25, TERM_L_RED, "*** Recording a macro ***"},
     {8, 8, TERM_WHITE, "As soon as you press any key, the macro recorder will begin to"},
-    {15, 9, TERM_WHITE, "record all further key presses you will perform."},
-    {5, 11, TERM_WHITE, "These can afterwards be saved to a macro, that you can bind to a key."},
-    {5, 13, TERM_WHITE, "To stop the recording process, just press '%' key to enter the macro"},
-    {5, 14, TERM_WHITE, "menu again. You'll then be able to create a normal, command or hybrid"},
-    {4, 15, TERM_WHITE, "macro from the whole recorded action by choosing the usual menu points"},
+    {9, 15, TERM_WHITE, "record all further key presses you will perform."},
+    {11, 5, TERM_WHITE, "These can afterwards be saved to a macro, that you can bind to a key."},
+    {13, 5, TERM_WHITE, "To stop the recording process, just press '%' key to enter the macro"},
+    {14, 5, TERM_WHITE, "menu again. You'll then be able to create a normal, command or hybrid"},
+    {15, 4, TERM_WHITE, "macro from the whole recorded action by choosing the usual menu points"},
     {16, 16, TERM_WHITE, "for the different macro types: h), c) or n)."},
-    {19, 20, TERM_L_RED, ">>>Press any key to start recording<<<"},
+    {20, 19, TERM_L_RED, ">>>Press any key to start recording<<<"},
 };
 
 void show_command(std::string_view title) { c_put_str(TERM_L_GREEN, title, COMMAND_ROW, 0); }
@@ -69,7 +76,7 @@ void draw_menu() {
 }
 
 std::optional<std::string> ask_pref_file(std::string_view title) {
-    return ask_file_name(title, COMMAND_ROW, TERM_WHITE, ".prf");
+    return ask_settings_file(title, COMMAND_ROW, TERM_WHITE, ".prf");
 }
 
 std::string ask_trigger(std::string_view title) {
@@ -81,11 +88,7 @@ std::string ask_trigger(std::string_view title) {
 /// A line that starts out as the current action.
 std::optional<std::string> ask_action(std::string_view title) {
     show_command(title);
-    move_cursor(ACTION_ROW, 0);
-
-    std::string line = ascii_to_text(macro__buf);
-    if (!askfor_aux(line, MAX_EDITED_ACTION)) return std::nullopt;
-    return line;
+    return ask_at(ACTION_ROW, 0, MAX_EDITED_ACTION, ascii_to_text(macro__buf));
 }
 
 void load_macros() {

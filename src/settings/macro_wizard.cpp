@@ -1,11 +1,18 @@
 #include "settings/macro_wizard.h"
 
+#include "console/labels.h"
 #include "console/top_line.h"
 #include "dialogs/shared_keys.h"
-#include "settings/labels.h"
+#include "settings/macro_actions.h"
 #include "settings/macro_binding.h"
 #include "settings/wizard_choices.h"
 #include "settings/wizard_prompts.h"
+#include "term/term.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -15,9 +22,9 @@ constexpr size_t MAX_OPEN_CHAIN = 486;
 constexpr std::string_view CHAIN_KEY = "%";
 
 constexpr Label FRAME[]{
-    {29, 0, TERM_L_UMBER, "*** Macro Wizard ***"},
-    {1, 6, TERM_L_DARK, "Don't forget to save your macros with 's' when you are back in the macro menu!"},
-    {19, 7, TERM_L_UMBER, "----------------------------------------"},
+    {0, 29, TERM_L_UMBER, "*** Macro Wizard ***"},
+    {6, 1, TERM_L_DARK, "Don't forget to save your macros with 's' when you are back in the macro menu!"},
+    {7, 19, TERM_L_UMBER, "----------------------------------------"},
 };
 
 enum Step { STEP_CHOICE, STEP_DETAILS, STEP_KEY };
@@ -49,25 +56,25 @@ const TargetingMethod TARGETING_METHODS[]{
 
 constexpr Label COMPASS[]{
     {10, 10, TERM_GREEN, "Please pick the specific, fixed direction:"},
-    {30, 13, TERM_L_GREEN, " 7  8  9"},
-    {30, 14, TERM_GREEN, "  \\ | / "},
-    {30, 15, TERM_L_GREEN, "4 \377g-\377G 5 \377g-\377G 6"},
-    {30, 16, TERM_GREEN, "  / | \\ "},
-    {30, 17, TERM_L_GREEN, " 1  2  3"},
-    {15, 20, TERM_L_GREEN, "Your choice? (1 to 9) "},
+    {13, 30, TERM_L_GREEN, " 7  8  9"},
+    {14, 30, TERM_GREEN, "  \\ | / "},
+    {15, 30, TERM_L_GREEN, "4 \377g-\377G 5 \377g-\377G 6"},
+    {16, 30, TERM_GREEN, "  / | \\ "},
+    {17, 30, TERM_L_GREEN, " 1  2  3"},
+    {20, 15, TERM_L_GREEN, "Your choice? (1 to 9) "},
 };
 
 constexpr Position TRIGGER_AT{67, 19};
 
 constexpr Label KEY_ADVICE[]{
-    {10, 9, TERM_GREEN, "In this final step, press the key you would like"},
+    {9, 10, TERM_GREEN, "In this final step, press the key you would like"},
     {10, 10, TERM_GREEN, "to bind the macro to. (ESC and % key cannot be used.)"},
-    {10, 11, TERM_GREEN, "You should use keys that have no other purpose!"},
-    {10, 12, TERM_GREEN, "Good examples are the F-keys, F1 to F12 and unused number pad keys."},
-    {10, 14, TERM_GREEN, "Most keys can be combined with \377USHIFT\377g, \377UALT\377g or \377UCTRL\377g modifiers!"},
-    {10, 16, TERM_GREEN, "If you want to \377Uchain another macro\377g, press '\377U%\377g' key."},
-    {10, 17, TERM_GREEN, "By doing this you can combine multiple macros into one hotkey."},
-    {5, TRIGGER_AT.y, TERM_L_GREEN, "Press the key to bind the macro to, or '%' for chaining: "},
+    {11, 10, TERM_GREEN, "You should use keys that have no other purpose!"},
+    {12, 10, TERM_GREEN, "Good examples are the F-keys, F1 to F12 and unused number pad keys."},
+    {14, 10, TERM_GREEN, "Most keys can be combined with \377USHIFT\377g, \377UALT\377g or \377UCTRL\377g modifiers!"},
+    {16, 10, TERM_GREEN, "If you want to \377Uchain another macro\377g, press '\377U%\377g' key."},
+    {17, 10, TERM_GREEN, "By doing this you can combine multiple macros into one hotkey."},
+    {TRIGGER_AT.y, 5, TERM_L_GREEN, "Press the key to bind the macro to, or '%' for chaining: "},
 };
 
 void begin_step(Step current) {

@@ -4,17 +4,21 @@
 #include "audio/sound.h"
 #include "console/alerts.h"
 #include "console/inkey.h"
+#include "console/labels.h"
 #include "console/menu_screen.h"
 #include "console/print.h"
 #include "core/format.h"
+#include "core/numbers.h"
 #include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/options.h"
-#include "settings/labels.h"
+#include "term/term.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -43,9 +47,9 @@ constexpr int SLIDER_BOTTOM = 17;
 constexpr int HOT_KEY_ROW = 15;
 
 constexpr Label HEADINGS[]{
-    {30, 0, TERM_L_UMBER, "*** Audio Mixer ***"},
-    {3, 1, TERM_L_UMBER, "Press arrow keys to navigate/modify, RETURN/SPACE to toggle, ESC to leave."},
-    {6, 2, TERM_L_UMBER, "Shortcuts: 'a','w','s','c'/'m'. Shift + shortcut to jump to a slider."},
+    {0, 30, TERM_L_UMBER, "*** Audio Mixer ***"},
+    {1, 3, TERM_L_UMBER, "Press arrow keys to navigate/modify, RETURN/SPACE to toggle, ESC to leave."},
+    {2, 6, TERM_L_UMBER, "Shortcuts: 'a','w','s','c'/'m'. Shift + shortcut to jump to a slider."},
 };
 
 int cur_item = 0;
@@ -103,7 +107,11 @@ void draw_mixer() {
 
     for (int item = 0; item < ITEMS; item++) {
         const Strip& strip = strip_of(item);
-        item < FIRST_SLIDER ? draw_switch(strip.on, column_of(item)) : draw_slider(strip.volume, column_of(item));
+        if (item < FIRST_SLIDER) {
+            draw_switch(strip.on, column_of(item));
+        } else {
+            draw_slider(strip.volume, column_of(item));
+        }
         c_put_str(item == cur_item ? TERM_ORANGE : TERM_WHITE, strip.label, 20, column_of(item));
     }
 }
@@ -141,9 +149,9 @@ bool follow_shortcut(int key) {
 void handle_key(int key) {
     switch (key) {
     case '4':
-    case 'p': cur_item = (cur_item + ITEMS - 1) % ITEMS; break;
+    case 'p': cur_item = step_around(cur_item, -1, ITEMS); break;
     case '6':
-    case 'n': cur_item = (cur_item + 1) % ITEMS; break;
+    case 'n': cur_item = step_around(cur_item, +1, ITEMS); break;
     case '\r':
     case '\n':
     case ' ': change_selected(VOLUME_STEP, AtTheTop::start_over); break;
@@ -156,12 +164,6 @@ void handle_key(int key) {
     }
 }
 
-int read_key() {
-    Term_set_cursor(false);
-    inkey_flag = true;
-    return inkey();
-}
-
 } // namespace
 
 void interact_audio() {
@@ -169,8 +171,8 @@ void interact_audio() {
     const ScopedValue no_game_macros(inkey_msg, true);
     for (;;) {
         draw_mixer();
-        int key = read_key();
-        while (screenshot_key(key)) key = read_key();
+        int key = inkey_without_cursor();
+        while (screenshot_key(key)) key = inkey_without_cursor();
         if (key == ESCAPE || key == ctrl('F') || key == ctrl('U')) return;
         handle_key(key);
     }

@@ -4,6 +4,8 @@
 #include "console/inkey.h"
 #include "console/print.h"
 #include "core/format.h"
+#include "core/numbers.h"
+#include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "term/term.h"
 #include "view/immediate_options.h"
@@ -52,7 +54,7 @@ void do_cmd_options_aux(OptionPage page, std::string_view title) {
     const int count = std::ssize(options);
 
     Term_clear();
-    for (int cursor = 0;; cursor %= count) {
+    for (int cursor = 0;;) {
         draw_page(title, options, cursor);
         const int key = inkey();
         if (is_leave_key(key)) return;
@@ -61,11 +63,11 @@ void do_cmd_options_aux(OptionPage page, std::string_view title) {
         if (const auto new_value = value_for_key(key, value)) {
             value = *new_value;
             check_immediate_options(options[cursor], value, true);
-            ++cursor;
+            cursor = step_around(cursor, +1, count);
         } else if (is_one_of(key, "\n\r 2j")) {
-            ++cursor;
+            cursor = step_around(cursor, +1, count);
         } else if (is_one_of(key, "-8k")) {
-            cursor += count - 1;
+            cursor = step_around(cursor, -1, count);
         } else if (!screenshot_or_chat_key(key)) {
             bell();
         }

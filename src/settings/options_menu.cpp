@@ -3,22 +3,27 @@
 #include "console/alerts.h"
 #include "console/inkey.h"
 #include "console/keymap.h"
+#include "console/labels.h"
 #include "console/menu_screen.h"
 #include "console/top_line.h"
 #include "dialogs/shared_keys.h"
+#include "dialogs/text_fields.h"
 #include "files/pref_dumps.h"
 #include "files/pref_files.h"
+#include "model/options.h"
 #include "net/senders.h"
 #include "settings/account.h"
-#include "settings/file_prompt.h"
 #include "settings/fonts.h"
-#include "settings/labels.h"
 #include "settings/option_page.h"
 #include "settings/pack_installer.h"
 #include "settings/window_flags.h"
+#include "term/term.h"
 #include "term/window_hooks.h"
 #include "view/sidebar.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <tuple>
 
 namespace {
@@ -26,25 +31,25 @@ namespace {
 constexpr int PROMPT_ROW = 21;
 
 constexpr Label MENU[]{
-    {0, 2, TERM_L_GREEN, "Quellor options"},
-    {3, 4, TERM_WHITE, "(\377y1\377w) User Interface Options 1"},
-    {3, 5, TERM_WHITE, "(\377y2\377w) User Interface Options 2"},
-    {3, 6, TERM_WHITE, "(\377y3\377w) Audio Options"},
-    {3, 7, TERM_WHITE, "(\377y4\377w) Game-Play Options 1"},
-    {3, 8, TERM_WHITE, "(\377y5\377w) Game-Play Options 2"},
-    {3, 9, TERM_WHITE, "(\377yw\377w) Window Flags"},
-    {3, 10, TERM_WHITE, "(\377ys\377w) Save Options & Flags"},
-    {3, 11, TERM_WHITE, "(\377yl\377w) Load Options & Flags"},
-    {3, 13, TERM_WHITE, "(\377yf\377w) Window Fonts and Visibility"},
-    {3, 14, TERM_WHITE, "(\377yc\377w) Cycle all font sizes at once (tap multiple times)"},
-    {3, 15, TERM_SLATE, "(Fonts and window visibility are saved automatically on quitting via CTRL+X)"},
-    {3, 18, TERM_WHITE, "(\377UA\377w) Account Options"},
-    {3, 19, TERM_WHITE, "(\377UI\377w) Install sound/music pack from 7z-file you placed in your Quellor folder"},
-    {0, PROMPT_ROW, TERM_L_GREEN, "Command: "},
+    {2, 0, TERM_L_GREEN, "Quellor options"},
+    {4, 3, TERM_WHITE, "(\377y1\377w) User Interface Options 1"},
+    {5, 3, TERM_WHITE, "(\377y2\377w) User Interface Options 2"},
+    {6, 3, TERM_WHITE, "(\377y3\377w) Audio Options"},
+    {7, 3, TERM_WHITE, "(\377y4\377w) Game-Play Options 1"},
+    {8, 3, TERM_WHITE, "(\377y5\377w) Game-Play Options 2"},
+    {9, 3, TERM_WHITE, "(\377yw\377w) Window Flags"},
+    {10, 3, TERM_WHITE, "(\377ys\377w) Save Options & Flags"},
+    {11, 3, TERM_WHITE, "(\377yl\377w) Load Options & Flags"},
+    {13, 3, TERM_WHITE, "(\377yf\377w) Window Fonts and Visibility"},
+    {14, 3, TERM_WHITE, "(\377yc\377w) Cycle all font sizes at once (tap multiple times)"},
+    {15, 3, TERM_SLATE, "(Fonts and window visibility are saved automatically on quitting via CTRL+X)"},
+    {18, 3, TERM_WHITE, "(\377UA\377w) Account Options"},
+    {19, 3, TERM_WHITE, "(\377UI\377w) Install sound/music pack from 7z-file you placed in your Quellor folder"},
+    {PROMPT_ROW, 0, TERM_L_GREEN, "Command: "},
 };
 
 std::optional<std::string> ask_options_file(std::string_view title) {
-    return ask_file_name(title, PROMPT_ROW - 1, TERM_YELLOW, ".opt");
+    return ask_settings_file(title, PROMPT_ROW - 1, TERM_YELLOW, ".opt");
 }
 
 void save_options() {

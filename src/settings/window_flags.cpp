@@ -3,12 +3,20 @@
 #include "console/alerts.h"
 #include "console/inkey.h"
 #include "console/keymap.h"
+#include "console/labels.h"
+#include "core/numbers.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/options.h"
 #include "model/player.h"
-#include "settings/labels.h"
+#include "model/windows.h"
+#include "model/world.h"
+#include "term/term.h"
 #include "view/sub_windows.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -19,7 +27,7 @@ constexpr uint32_t ALL_VIEWS = (1 << VIEW_COUNT) - 1;
 constexpr Label HEADINGS[]{
     {0, 0, TERM_WHITE,
      "Window flags (<\377ydir\377w>, \377yt\377w (take), \377yy\377w (set), \377yn\377w (clear), \377yENTER\377w (toggle), \377yESC\377w) "},
-    {0, 2, TERM_SLATE, "-Contents to be displayed-                      -Window names-"},
+    {2, 0, TERM_SLATE, "-Contents to be displayed-                      -Window names-"},
 };
 
 struct Cursor {
@@ -82,8 +90,8 @@ bool change_flag(int key, Cursor cursor) {
 }
 
 Cursor moved(Cursor cursor, int dir) {
-    return {.window = (cursor.window - 1 + ddx[dir] + SUB_WINDOW_COUNT) % SUB_WINDOW_COUNT + 1,
-            .view = (cursor.view + ddy[dir] + VIEW_COUNT) % VIEW_COUNT};
+    return {.window = 1 + step_around(cursor.window - 1, ddx[dir], SUB_WINDOW_COUNT),
+            .view = step_around(cursor.view, ddy[dir], VIEW_COUNT)};
 }
 
 void redraw_views() {

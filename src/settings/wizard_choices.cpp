@@ -8,8 +8,11 @@
 #include "platform/files.h"
 #include "settings/wizard_prompts.h"
 #include "settings/wizard_runes.h"
+#include "term/term.h"
 
 #include <array>
+#include <string>
+#include <string_view>
 
 namespace {
 

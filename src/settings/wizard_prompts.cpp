@@ -3,6 +3,7 @@
 #include "console/inkey.h"
 #include "console/line_editor.h"
 #include "console/print.h"
+#include "core/text.h"
 #include "dialogs/shared_keys.h"
 
 namespace {
@@ -41,9 +42,5 @@ std::optional<int> pick_index(size_t count) {
 
 std::optional<std::string> ask_text(const Question& question) {
     show_question(question);
-    Term_gotoxy(question.entry_at.x, question.entry_at.y);
-
-    std::string text;
-    if (!askfor_aux(text, MAX_ANSWER)) return std::nullopt;
-    return text;
+    return ask_at(question.entry_at.y, question.entry_at.x, MAX_ANSWER);
 }

@@ -3,6 +3,7 @@
 
 #include "term/term.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>

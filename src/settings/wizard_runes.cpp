@@ -7,6 +7,10 @@
 #include "settings/wizard_prompts.h"
 #include "term/keys.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+
 namespace {
 
 constexpr int COLUMN = 10;

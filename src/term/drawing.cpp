@@ -1,7 +1,11 @@
 // The operations that change a terminal's image.
+#include "core/text.h"
 #include "term/term.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -77,7 +81,7 @@ int Term_addstr(int n, uint8_t attr, std::string_view text) {
 int Term_putstr(int x, int y, int n, uint8_t attr, std::string_view text) {
     if (int status = Term_gotoxy(x, y)) return status;
 
-    text = text.substr(0, text.find('\0'));
+    text = until_nul(text);
     for (size_t allowed = length_limit(n);;) {
         const std::string_view stretch = text.substr(0, std::min(text.find(MARK_COLOR), allowed));
         if (int status = Term_addstr(-1, attr, stretch)) return status;

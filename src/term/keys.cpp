@@ -3,6 +3,8 @@
 #include "term/minimap.h"
 #include "term/term.h"
 
+#include <cstdint>
+
 namespace {
 
 constexpr size_t LONGEST_RECORDING = 159;

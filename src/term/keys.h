@@ -23,8 +23,6 @@ enum : int {
 
 constexpr bool is_enter(int key) { return key == '\r' || key == '\n'; }
 
-constexpr bool is_one_of(int key, std::string_view keys) { return keys.find(static_cast<char>(key)) != keys.npos; }
-
 /// The keys that leave most full-screen menus.
 constexpr bool is_leave_key(int key) { return key == ESCAPE || key == KEY_QUIT; }
 

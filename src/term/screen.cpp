@@ -1,6 +1,9 @@
 #include "term/screen.h"
 
+#include "core/text.h"
+
 #include <algorithm>
+#include <utility>
 
 void term_win::resize(int new_wid, int new_hgt) {
     std::vector<Cell> resized(new_wid * new_hgt);

@@ -8,6 +8,7 @@
 #include "term/screen.h"
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string_view>

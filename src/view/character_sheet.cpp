@@ -4,12 +4,18 @@
 #include "core/format.h"
 #include "model/character.h"
 #include "model/options.h"
+#include "model/player.h"
 #include "model/server.h"
+#include "model/world.h"
 #include "view/grades.h"
 #include "view/sheet_grid.h"
 #include "view/sidebar.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -35,7 +41,7 @@ struct ModeName {
 constexpr ModeName mode_names[]{
     {BIRTH_PVP, "PvP (one life)"},
     {BIRTH_EVERLASTING, "Everlasting (infinite lives)"},
-    {BIRTH_NO_GHOST | BIRTH_HARD, "Hellish (one life, extra hard)"},
+    {BIRTH_HELLISH, "Hellish (one life, extra hard)"},
     {BIRTH_NO_GHOST, "Unworldly (one life)"},
     {BIRTH_HARD, "Hard (3 lives, extra hard)"},
     {0, "Normal (3 lives)"},
@@ -55,7 +61,7 @@ struct ColouredWord {
 
 /// Rates `value` against a positive step. An ability with a ceiling tells apart being near it and being at it.
 ColouredWord likert(int value, int step, int ceiling) {
-    const Grade& best = std::end(rating_scale)[-1];
+    const Grade& best = std::span(rating_scale).back();
     if (value < 0) return {TERM_RED, "Very Bad"};
     if (ceiling && value >= ceiling) return {TERM_L_UMBER, best.word};
 

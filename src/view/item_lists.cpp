@@ -9,13 +9,15 @@
 #include "term/term.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <vector>
 
 namespace {
 
 constexpr int NAME_INDENT = 3;
 constexpr int WEIGHT_COLUMN = 71;
-constexpr int LAST_COLUMN = 79;
+
 constexpr size_t OVERLAY_NAME_LENGTH = 67;
 constexpr int OVERLAY_MARGIN = 2; // blank columns between the map and the list
 constexpr int LABEL_AND_WEIGHT_WIDTH = 14;

@@ -1,14 +1,18 @@
 #include "view/lagometer.h"
 
+#include "console/labels.h"
 #include "console/print.h"
 #include "core/format.h"
 #include "model/lag.h"
 #include "model/player.h"
+#include "model/windows.h"
 #include "term/saved_screens.h"
 #include "view/grades.h"
 #include "view/sidebar.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -89,9 +93,10 @@ void draw_figures(const LagFigures& figures) {
 }
 
 void draw_commands() {
-    put_str(lagometer_enabled ? "(\377U2\377w) Disable lag-o-meter" : "(\377U1\377w) Enable lag-o-meter", ROW_COMMANDS,
-            4);
-    put_str("(\377Uc\377w) Clear lag-o-meter", ROW_COMMANDS, 40);
+    put_str(lagometer_enabled ? menu_entry('2', 'U', "Disable lag-o-meter")
+                              : menu_entry('1', 'U', "Enable lag-o-meter"),
+            ROW_COMMANDS, 4);
+    put_str(menu_entry('c', 'U', "Clear lag-o-meter"), ROW_COMMANDS, 40);
 }
 
 void draw_lag_bar(int marks, uint8_t attr) {

@@ -1,7 +1,7 @@
 // The lag bar in the sidebar, and the histogram of the last pings.
 #pragma once
 
-/// Draws the bar for a round trip in milliseconds; -1 gives the empty bar.
+/// Draws the bar for a round trip in milliseconds; PING_UNANSWERED gives the empty bar.
 void prt_lagometer(int lag);
 
 void display_lagometer(bool display_commands);

@@ -1,11 +1,16 @@
 #include "view/party_status.h"
 
+#include "console/labels.h"
 #include "console/print.h"
 #include "core/features.h"
 #include "core/format.h"
 #include "model/party.h"
 #include "term/term.h"
 #include "view/grades.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -17,17 +22,24 @@ constexpr Grade min_level_scale[]{
     {30, TERM_ORANGE},    {40, TERM_RED},    {51, TERM_VIOLET},
 };
 
+constexpr Label RULE_EXPLANATIONS[]{
+    {5, INDENT, TERM_L_WHITE, "    Allows players designated via /guild_adder command to add others."},
+    {7, INDENT, TERM_L_WHITE, "    If a guild mate ghost-dies then the next character he logs on with"},
+    {8, INDENT, TERM_L_WHITE, "    - if it is newly created - is automatically added to the guild again."},
+    {10, INDENT, TERM_L_WHITE, "    Minimum character level required to get added to the guild."},
+};
+
 void replace_row(uint8_t attr, std::string_view text, int row, int col) {
     Term_erase(col, row);
     c_put_str(attr, text, row, col);
 }
 
 void put_party_entry(bool can_join) {
-    put_str(format("(\377G3\377w) %s", can_join ? "Add yourself to party" : "Add a player to party"), 4, INDENT);
+    put_str(menu_entry('3', 'G', can_join ? "Add yourself to party" : "Add a player to party"), 4, INDENT);
 }
 
 void put_guild_entry(bool can_join) {
-    put_str(format("(\377Ub\377w) %s", can_join ? "Add yourself to guild" : "Add a player to guild"), 9, INDENT);
+    put_str(menu_entry('b', 'U', can_join ? "Add yourself to guild" : "Add a player to guild"), 9, INDENT);
 }
 
 void put_membership(const Membership& group, std::string_view without, int row) {
@@ -46,16 +58,15 @@ void put_guild_hall() {
 std::string_view flag_text(uint32_t flag) { return guild.flags & flag ? "\377GYES" : "\377rno "; }
 
 void put_guild_rules() {
-    const auto explain = [](std::string_view text, int row) { c_put_str(TERM_L_WHITE, text, row, INDENT); };
+
     const char level_colour = color_attr_to_char(grade_of(min_level_scale, guild.minlev).attr);
 
     put_str(format("adders     : %s", flag_text(GUILD_FLAG_ADDERS)), 4, INDENT);
-    explain("    Allows players designated via /guild_adder command to add others.", 5);
+
     put_str(format("autoreadd  : %s", flag_text(GUILD_FLAG_AUTOREADD)), 6, INDENT);
-    explain("    If a guild mate ghost-dies then the next character he logs on with", 7);
-    explain("    - if it is newly created - is automatically added to the guild again.", 8);
+
     put_str(format("minlev     : \377%c%d   ", level_colour, guild.minlev), 9, INDENT);
-    explain("    Minimum character level required to get added to the guild.", 10);
+    draw_labels(RULE_EXPLANATIONS);
 }
 
 void put_adders() {

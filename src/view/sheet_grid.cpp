@@ -1,10 +1,15 @@
 #include "view/sheet_grid.h"
 
 #include "console/print.h"
+#include "model/bonuses.h"
 #include "model/character.h"
+#include "model/items.h"
+#include "model/player.h"
 #include "term/term.h"
+#include "view/grades.h"
 #include "view/sheet_rows.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 namespace {
@@ -13,7 +18,7 @@ constexpr int PANEL_WIDTH = 20;
 constexpr int LABEL_WIDTH = 5;
 constexpr int ROW_SYMBOLS = GRID_PANEL_ROWS + 1;
 
-// The fifth panel has no rows yet, and shows only in wide windows.
+// The fifth panel has no rows, and shows only in wide windows.
 enum Panel { PANEL_RESISTANCES, PANEL_ABILITIES, PANEL_BONUSES, PANEL_SLAYS, PANEL_SPARE, PANEL_COUNT };
 
 // Flags that colour a whole column.

@@ -1,5 +1,6 @@
 #include "view/sheet_rows.h"
 
+#include "core/colours.h"
 #include "model/player.h"
 
 namespace {

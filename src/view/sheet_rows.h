@@ -4,7 +4,11 @@
 #include "model/bonuses.h"
 #include "view/grades.h"
 
+#include <array>
+#include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 constexpr int GRID_PANEL_ROWS = 19;

@@ -6,6 +6,7 @@
 #include "model/character.h"
 #include "model/map.h"
 #include "model/options.h"
+#include "model/player.h"
 #include "model/server.h"
 #include "term/keys.h"
 #include "term/saved_screens.h"

@@ -9,6 +9,8 @@
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "view/grades.h"
 
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -54,7 +55,7 @@ void show(Field field, uint8_t attr, std::string_view word) {
     if (text.size() < field.width) text.resize(field.width, ' ');
 
     const KeptCursor cursor;
-    c_put_str(attr, text, status_row() - field.above_status_line, field.col);
+    c_put_str(attr, text, field.above_status_line ? status_row() - 1 : status_row(), field.col);
 }
 
 void show(Field field, const Grade& grade) { show(field, grade.attr, grade.word); }

@@ -3,11 +3,16 @@
 #include "console/print.h"
 #include "core/format.h"
 #include "core/text.h"
-#include "model/map.h"
+#include "model/items.h"
 #include "model/options.h"
 #include "model/player.h"
 #include "model/store.h"
 #include "term/saved_screens.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace {
 

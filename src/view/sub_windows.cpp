@@ -1,14 +1,20 @@
 #include "view/sub_windows.h"
 
+#include "core/text.h"
 #include "model/messages.h"
 #include "model/player.h"
+#include "model/skills.h"
 #include "model/store.h"
+#include "model/windows.h"
 #include "term/term.h"
 #include "view/character_sheet.h"
 #include "view/item_lists.h"
 #include "view/lagometer.h"
 #include "view/skill_tree.h"
 #include "view/store_page.h"
+
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -26,8 +32,7 @@ std::string_view message_for(uint32_t views, int age) {
     if (views & PW_MSG_CHAT) return message_str_chat(age);
     if (views & PW_MSG_NOCHAT) return message_str_msgnochat(age);
 
-    const std::string_view message = message_str(age);
-    return message.substr(message.starts_with(MARK_CHAT_LINE));
+    return without_leading(message_str(age), MARK_CHAT_LINE);
 }
 
 void display_messages(uint32_t views) {

@@ -8,7 +8,9 @@
 #include "term/saved_screens.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -132,8 +134,8 @@ void try_new_particle() {
 }
 
 void make_particles() {
-    const int burst = weather_type / 10;
-    weather_type %= 10;
+    const int burst = weather_type / WEATHER_BURST_UNIT;
+    weather_type = weather_kind(weather_type);
 
     const int passes = burst + weather_gen_ticks.fires(weather_gen_speed);
     const int64_t count = int64_t{weather_intensity} * passes;
@@ -157,7 +159,7 @@ Motion next_motion() {
 }
 
 void blow(WeatherParticle& particle, int sideways) {
-    particle.x = (particle.x - 1 + sideways + FIELD_WIDTH) % FIELD_WIDTH + 1;
+    particle.x = 1 + step_around(particle.x - 1, sideways, FIELD_WIDTH);
 }
 
 /// Moves a particle; false when that was its end.

@@ -5,6 +5,7 @@
 #include "model/map.h"
 #include "model/options.h"
 #include "model/player.h"
+#include "model/world.h"
 #include "term/term.h"
 #include "view/sidebar.h"
 #include "view/status_line.h"

@@ -1,11 +1,19 @@
 // Shows the program's functions, constants and variables to scripts. A function's binding follows from its signature.
 #pragma once
 
+#include "script/binding/objects.h"
 #include "script/binding/records.h"
 #include "script/dialect/globals.h"
 #include "script/dialect/interpreter.h"
+#include "script/dialect/tags.h"
 
+#include <concepts>
+#include <cstdint>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace binding {

@@ -2,6 +2,9 @@
 
 #include "script/dialect/errors.h"
 #include "script/dialect/globals.h"
+#include "script/dialect/tags.h"
+
+#include <string>
 
 namespace binding {
 namespace {

@@ -1,9 +1,8 @@
 // The untyped half of the binder: the objects through which scripts refer to the program's records and arrays.
 #pragma once
 
-#include "script/dialect/tags.h"
+#include "script/dialect/values.h"
 
-#include <string>
 #include <string_view>
 
 namespace binding {

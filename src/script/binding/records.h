@@ -1,13 +1,18 @@
 // Shows the program's records and arrays to scripts. A record's binding follows from its each_field.
 #pragma once
 
+#include "core/text.h"
 #include "script/binding/objects.h"
 #include "script/dialect/values.h"
 
 #include <array>
 #include <concepts>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <unordered_map>
 
 namespace binding {
@@ -68,7 +73,7 @@ constexpr size_t max_stored_text = 1023;
 inline std::optional<std::string_view> to_c_text(lua_State* L, int index) {
     if (lua_isnil(L, index)) return "";
     const auto text = dialect::to_text(L, index);
-    return text ? dialect::until_nul(*text) : text;
+    return text ? until_nul(*text) : text;
 }
 
 template <>
@@ -107,13 +112,21 @@ private:
     static int get(lua_State* L) {
         char* record = static_cast<char*>(self(L, type));
         const Field* field = named_field(L);
-        field ? field->push(L, record + field->offset) : push_own_field(L);
+        if (field) {
+            field->push(L, record + field->offset);
+        } else {
+            push_own_field(L);
+        }
         return 1;
     }
     static int set(lua_State* L) {
         char* record = static_cast<char*>(self(L, type));
         const Field* field = named_field(L);
-        field ? field->assign(L, record + field->offset, 3) : set_own_field(L);
+        if (field) {
+            field->assign(L, record + field->offset, 3);
+        } else {
+            set_own_field(L);
+        }
         return 0;
     }
     static constexpr ObjectType type{record_name<T>, get, set};
@@ -121,7 +134,10 @@ private:
 
 template <Record T>
 struct Stored<T*> {
-    static void push(lua_State* L, T* record) { record ? Stored<T>::push(L, *record) : lua_pushnil(L); }
+    static void push(lua_State* L, T* record) {
+        if (!record) return lua_pushnil(L);
+        Stored<T>::push(L, *record);
+    }
     static void assign(lua_State* L, T*& place, int value) {
         T* record = Stored<T>::to(L, value);
         if (!record && !lua_isnil(L, value)) refuse_assignment(L, value, record_name<T>);

@@ -1,5 +1,7 @@
 // The base library: conversions, globals, tags, errors and running code.
+#include "core/text.h"
 #include "script/dialect/chunks.h"
+#include "script/dialect/errors.h"
 #include "script/dialect/globals.h"
 #include "script/dialect/interpreter.h"
 #include "script/dialect/libraries.h"
@@ -7,7 +9,10 @@
 #include "script/dialect/tags.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace dialect {
 namespace {
@@ -51,7 +56,11 @@ int tonumber(lua_State* L) {
     require_value(L, 1);
     if (base < 2 || base > 36) bad_argument(L, 2, "base out of range");
     const auto number = base == 10 ? to_number(L, 1) : parse_number(text_argument(L, 1), base);
-    number ? lua_pushinteger(L, *number) : lua_pushnil(L);
+    if (number) {
+        lua_pushinteger(L, *number);
+    } else {
+        lua_pushnil(L);
+    }
     return 1;
 }
 
@@ -174,8 +183,9 @@ void after_protected_run(lua_State* L) {
 }
 
 int call(lua_State* L) {
-    const bool catches = text_argument(L, 3, "").find('x') != std::string_view::npos;
-    if (text_argument(L, 3, "").find('p') != std::string_view::npos) raise(L, "deprecated option `p' in `call'");
+    const std::string_view options = text_argument(L, 3, "");
+    const bool catches = is_one_of('x', options);
+    if (is_one_of('p', options)) raise(L, "deprecated option `p' in `call'");
     require_type(L, 2, LUA_TTABLE);
     const int count = std::max(size_of_table(L, 2), 0);
     if (count > LUAI_MAXSTACK || !lua_checkstack(L, count + LUA_MINSTACK))

@@ -3,7 +3,10 @@
 #include "script/dialect/frames.h"
 #include "script/dialect/globals.h"
 #include "script/dialect/interpreter.h"
+#include "script/dialect/lexer.h"
 #include "script/dialect/translator.h"
+
+#include <string>
 
 namespace dialect {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "script/dialect/errors.h"
 
+#include <string_view>
+
 namespace dialect {
 
 /// Both leave the chunk's results on the stack; an error is reported and leaves nothing.

@@ -5,6 +5,8 @@
 #include "script/dialect/libraries.h"
 #include "script/dialect/tags.h"
 
+#include <string_view>
+
 namespace dialect {
 namespace {
 
@@ -76,7 +78,11 @@ int setlocal(lua_State* L) {
     require_value(L, 3);
     lua_settop(L, 3);
     const auto name = frame.set_local(number_argument(L, 2));
-    name ? push_text(L, *name) : lua_pushnil(L);
+    if (name) {
+        push_text(L, *name);
+    } else {
+        lua_pushnil(L);
+    }
     return 1;
 }
 

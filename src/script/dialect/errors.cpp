@@ -1,5 +1,6 @@
 #include "script/dialect/errors.h"
 
+#include "core/text.h"
 #include "script/dialect/frames.h"
 #include "script/dialect/globals.h"
 #include "script/dialect/interpreter.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace dialect {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "script/dialect/values.h"
 
+#include <string_view>
+
 namespace dialect {
 
 enum class Outcome { done, run_time_error, file_error, syntax_error, memory_error };

@@ -1,8 +1,11 @@
 // The translator's expressions. Lua 5.4's own operators do the work; their results are corrected afterwards.
+#include "script/dialect/lexer.h"
 #include "script/dialect/names.h"
 #include "script/dialect/translator.h"
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 namespace dialect {
 namespace {

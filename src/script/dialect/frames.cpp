@@ -27,7 +27,11 @@ int raw_depth(lua_State* thread) {
     while (lua_getstack(thread, absent - 1, &unused)) present = std::exchange(absent, absent * 2);
     while (absent - present > 1) {
         const int middle = (present + absent) / 2;
-        (lua_getstack(thread, middle - 1, &unused) ? present : absent) = middle;
+        if (lua_getstack(thread, middle - 1, &unused)) {
+            present = middle;
+        } else {
+            absent = middle;
+        }
     }
     return present;
 }

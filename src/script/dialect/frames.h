@@ -3,6 +3,9 @@
 
 #include "script/dialect/values.h"
 
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace dialect {

@@ -3,6 +3,8 @@
 
 #include "script/dialect/values.h"
 
+#include <string_view>
+
 namespace dialect {
 
 void push_globals(lua_State* L);

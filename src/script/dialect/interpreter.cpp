@@ -1,13 +1,14 @@
 #include "script/dialect/interpreter.h"
 
 #include "script/dialect/chunks.h"
+#include "script/dialect/errors.h"
 #include "script/dialect/hooks.h"
 #include "script/dialect/libraries.h"
 #include "script/dialect/operators.h"
 #include "script/dialect/tags.h"
-#include "script/dialect/values.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace dialect {
 namespace {

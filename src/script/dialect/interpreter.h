@@ -3,6 +3,7 @@
 
 #include "script/dialect/time_limit.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>

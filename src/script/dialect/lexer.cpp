@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <utility>
 
 namespace dialect {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "script/dialect/values.h"
 
+#include <cstdint>
+
 namespace dialect {
 
 void open_base_library(lua_State* L);

@@ -7,6 +7,8 @@
 #include "script/dialect/traversal.h"
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 namespace dialect {
 namespace {

@@ -3,6 +3,8 @@
 
 #include "script/dialect/values.h"
 
+#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace dialect {

@@ -1,6 +1,12 @@
 // The translator's statements and functions.
+#include "script/dialect/lexer.h"
 #include "script/dialect/names.h"
 #include "script/dialect/translator.h"
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace dialect {
 

@@ -4,7 +4,10 @@
 #include "script/dialect/interpreter.h"
 #include "script/dialect/libraries.h"
 
+#include <cstdint>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 namespace dialect {
 namespace {
@@ -14,14 +17,8 @@ constexpr size_t max_digits = 2;
 // Without a precision, a string this long is taken whole, NULs included.
 constexpr size_t long_string = 100;
 
-std::string_view take_run(std::string_view& text, std::string_view members) {
-    const std::string_view run = text.substr(0, text.find_first_not_of(members));
-    text.remove_prefix(run.size());
-    return run;
-}
-
-std::string take_digits(lua_State* L, std::string_view& text) {
-    const std::string_view digits = take_run(text, "0123456789");
+std::string take_size(lua_State* L, std::string_view& text) {
+    const std::string_view digits = take_digits(text);
     if (digits.size() > max_digits) raise(L, "invalid format (width or precision too long)");
     return std::string(digits);
 }
@@ -32,11 +29,11 @@ std::string take_modifiers(lua_State* L, std::string_view& text) {
     const std::string_view flags = take_run(text, known_flags);
     std::string modifiers;
     for (const char flag : known_flags)
-        if (flags.find(flag) != flags.npos) modifiers += flag;
-    modifiers += take_digits(L, text);
+        if (is_one_of(flag, flags)) modifiers += flag;
+    modifiers += take_size(L, text);
     if (text.starts_with('.')) {
         text.remove_prefix(1);
-        modifiers += "." + take_digits(L, text);
+        modifiers += "." + take_size(L, text);
     }
     return modifiers;
 }
@@ -52,22 +49,28 @@ void add_quoted(TextBuilder& result, std::string_view text) {
     result.add('"');
     for (const char c : text) {
         if (c == '"' || c == '\\' || c == '\n') result.add('\\');
-        c ? result.add(c) : result.add("\\000");
+        if (c) {
+            result.add(c);
+        } else {
+            result.add("\\000");
+        }
     }
     result.add('"');
 }
 
 void add_converted(lua_State* L, TextBuilder& result, const std::string& conversion, int index) {
     const char letter = conversion.back();
-    const auto is_one_of = [letter](std::string_view letters) { return letters.find(letter) != letters.npos; };
-    if (is_one_of("cdi")) return add_printed(result, conversion, number_argument(L, index));
-    if (is_one_of("ouxX")) return add_printed(result, conversion, static_cast<uint32_t>(number_argument(L, index)));
-    if (is_one_of("eEfgG")) return add_printed(result, conversion, static_cast<double>(number_argument(L, index)));
+
+    if (is_one_of(letter, "cdi")) return add_printed(result, conversion, number_argument(L, index));
+    if (is_one_of(letter, "ouxX"))
+        return add_printed(result, conversion, static_cast<uint32_t>(number_argument(L, index)));
+    if (is_one_of(letter, "eEfgG"))
+        return add_printed(result, conversion, static_cast<double>(number_argument(L, index)));
     if (letter == 'q') return add_quoted(result, text_argument(L, index));
     if (letter != 's') raise(L, "invalid option in `format'");
 
     const std::string_view text = text_argument(L, index);
-    if (text.size() >= long_string && conversion.find('.') == conversion.npos) return result.add(text);
+    if (text.size() >= long_string && !contains(conversion, ".")) return result.add(text);
     add_printed(result, conversion, text.data());
 }
 

@@ -1,13 +1,15 @@
 // The string library, apart from format.
 #include "core/text.h"
-#include "script/dialect/errors.h"
 #include "script/dialect/interpreter.h"
 #include "script/dialect/libraries.h"
 #include "script/dialect/patterns.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
+#include <string>
+#include <string_view>
 
 namespace dialect {
 namespace {
@@ -109,7 +111,11 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
     if (lua_isfunction(L, replacement)) {
         lua_pushvalue(L, replacement);
         lua_call(L, matcher.push_captures(), 1);
-        lua_isstring(L, -1) ? result.add_popped() : lua_pop(L, 1);
+        if (lua_isstring(L, -1)) {
+            result.add_popped();
+        } else {
+            lua_pop(L, 1);
+        }
         return check_time(L);
     }
 
@@ -117,7 +123,11 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
     for (size_t at = 0; at < text.size(); ++at) {
         const bool escaped = text[at] == '%' && at + 1 < text.size();
         const char c = escaped ? text[++at] : text[at];
-        escaped&& is_digit(c) ? result.add(matcher.capture(c)) : result.add(c);
+        if (escaped && is_digit(c)) {
+            result.add(matcher.capture(c));
+        } else {
+            result.add(c);
+        }
     }
     check_time(L);
 }

@@ -7,6 +7,8 @@
 #include "script/dialect/traversal.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 namespace dialect {
 namespace {
@@ -151,8 +153,8 @@ private:
         swap(middle, high - 1);
         int64_t up = low, down = high - 1;
         for (;;) {
-            while (push(++up), lua_pushvalue(L, pivot), popped_in_order()) require_order(up <= high);
-            while (lua_pushvalue(L, pivot), push(--down), popped_in_order()) require_order(down >= low);
+            while (precedes_pivot(++up, pivot)) require_order(up <= high);
+            while (follows_pivot(--down, pivot)) require_order(down >= low);
             if (down < up) break;
             swap(up, down);
         }
@@ -177,6 +179,18 @@ private:
     bool item_precedes(int64_t a, int64_t b) {
         push(a);
         push(b);
+        return popped_in_order();
+    }
+
+    bool precedes_pivot(int64_t position, int pivot) {
+        push(position);
+        lua_pushvalue(L, pivot);
+        return popped_in_order();
+    }
+
+    bool follows_pivot(int64_t position, int pivot) {
+        lua_pushvalue(L, pivot);
+        push(position);
         return popped_in_order();
     }
 

@@ -3,6 +3,9 @@
 
 #include "script/dialect/values.h"
 
+#include <cstdint>
+#include <optional>
+
 namespace dialect {
 
 using Tag = int32_t;

@@ -16,8 +16,6 @@ std::optional<int32_t> to_number(lua_State* L, int index);
 /// A string, or a number, which becomes a string in its place on the stack. The text is followed by a NUL.
 std::optional<std::string_view> to_text(lua_State* L, int index);
 void push_text(lua_State* L, std::string_view text);
-/// The text before its first NUL.
-inline std::string_view until_nul(std::string_view text) { return text.substr(0, text.find('\0')); }
 
 /// These raise "bad argument" errors. An argument with a default may be left out, but may not be nil.
 [[noreturn]] void bad_argument(lua_State* L, int index, std::string_view why);
