@@ -11,8 +11,9 @@ std::vector<Channel> records;
 
 void clear_channel(Channel& channel) {
     // An alert may keep the level that it finds on its channel, which must not be the weather's or another alert's.
-    if (channel.use == ChannelUse::alert || channel.voice == Voice::weather)
+    if (channel.use == ChannelUse::alert || channel.voice == Voice::weather) {
         Mix_Volume(channel.number, sound_level(Voice::effect));
+    }
     channel = {channel.number};
 }
 

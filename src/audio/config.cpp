@@ -37,8 +37,9 @@ std::optional<ConfigLine> parse_line(std::string_view text, bool quoted_names) {
     take_word(text);
     if (line.event.empty() || !is_letter(line.event.front()) || text.empty()) return std::nullopt;
 
-    while (!text.empty())
+    while (!text.empty()) {
         line.files.emplace_back(quoted_names && text.front() == '"' ? take_quoted(text) : take_word(text));
+    }
     return line;
 }
 

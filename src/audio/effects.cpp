@@ -84,7 +84,8 @@ bool play_alert(int event) {
 
 void mix_effects() {
     for (const Channel& channel : channels()) {
-        if (channel.use == ChannelUse::effect || channel.use == ChannelUse::free)
+        if (channel.use == ChannelUse::effect || channel.use == ChannelUse::free) {
             Mix_Volume(channel.number, sound_level(channel.voice, channel.vol));
+        }
     }
 }

@@ -13,10 +13,11 @@ void send_asked_direction(DirectionSender send) {
 }
 
 void send_direction(DirectionSender send) {
-    if (command_dir)
+    if (command_dir) {
         send(command_dir);
-    else
+    } else {
         send_asked_direction(send);
+    }
 }
 
 } // namespace

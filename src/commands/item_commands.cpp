@@ -17,20 +17,20 @@
 
 namespace {
 
-constexpr ItemPrompt wearable{"Wear/Wield which item? ", PACK_BY_NAME};
-constexpr ItemPrompt worn{"Takeoff which item? ", ITEM_MODE_EQUIP | ITEM_MODE_NAME_SEARCH};
-constexpr ItemPrompt swappable{"Swap which item? ", ANY_BY_NAME | ITEM_MODE_INVEN_FIRST};
-constexpr ItemPrompt fuel{"Refill with which light? ", ITEM_MODE_INVEN, item_tester_oils};
+constexpr ItemPrompt WEARABLE{"Wear/Wield which item? ", PACK_BY_NAME};
+constexpr ItemPrompt WORN{"Takeoff which item? ", ITEM_MODE_EQUIP | ITEM_MODE_NAME_SEARCH};
+constexpr ItemPrompt SWAPPABLE{"Swap which item? ", ANY_BY_NAME | ITEM_MODE_INVEN_FIRST};
+constexpr ItemPrompt FUEL{"Refill with which light? ", ITEM_MODE_INVEN, item_tester_oils};
 
 // The question, the mode, the test or else the class, and the question of the search by name.
-constexpr ItemPrompt food{"Eat what? ", PACK_BY_NAME, item_tester_edible, 0, "Food name? "};
-constexpr ItemPrompt potion{"Quaff which potion? ", PACK_BY_NAME, item_tester_quaffable, 0, "Potion name? "};
-constexpr ItemPrompt scroll{"Read which scroll? ", PACK_BY_NAME, item_tester_readable, 0, "Scroll name? "};
-constexpr ItemPrompt book{"Browse which book? ", PACK_BY_NAME, item_tester_browsable, 0, "Book name? "};
-constexpr ItemPrompt staff{"Use which staff? ", PACK_BY_NAME, nullptr, TV_STAFF, "Staff name? "};
-constexpr ItemPrompt wand{"Aim which wand? ", PACK_BY_NAME, nullptr, TV_WAND, "Wand name? "};
-constexpr ItemPrompt rod{"Zap which rod? ", PACK_BY_NAME, nullptr, TV_ROD, "Rod name? "};
-constexpr ItemPrompt activatable{"Activate what? ", ANY_BY_NAME, nullptr, 0, "Activatable item name? "};
+constexpr ItemPrompt FOOD{"Eat what? ", PACK_BY_NAME, item_tester_edible, 0, "Food name? "};
+constexpr ItemPrompt POTION{"Quaff which potion? ", PACK_BY_NAME, item_tester_quaffable, 0, "Potion name? "};
+constexpr ItemPrompt SCROLL{"Read which scroll? ", PACK_BY_NAME, item_tester_readable, 0, "Scroll name? "};
+constexpr ItemPrompt BOOK{"Browse which book? ", PACK_BY_NAME, item_tester_browsable, 0, "Book name? "};
+constexpr ItemPrompt STAFF{"Use which staff? ", PACK_BY_NAME, nullptr, TV_STAFF, "Staff name? "};
+constexpr ItemPrompt WAND{"Aim which wand? ", PACK_BY_NAME, nullptr, TV_WAND, "Wand name? "};
+constexpr ItemPrompt ROD{"Zap which rod? ", PACK_BY_NAME, nullptr, TV_ROD, "Rod name? "};
+constexpr ItemPrompt ACTIVATABLE{"Activate what? ", ANY_BY_NAME, nullptr, 0, "Activatable item name? "};
 
 void with_item(const ItemPrompt& prompt, auto act) {
     if (const auto item = ask_item(prompt)) act(*item);
@@ -63,10 +63,11 @@ void wield_or_take_off(int slot) {
 
 /// Choosing a stack with an upper-case letter is how the player asks to take off only a part of it.
 void take_off(int slot) {
-    if (inventory[slot].number > 1 && verified_item && server_has(feature::partial_take_off))
+    if (inventory[slot].number > 1 && verified_item && server_has(feature::partial_take_off)) {
         Send_take_off_amt(slot, ask_how_many(slot));
-    else
+    } else {
         Send_take_off(slot);
+    }
 }
 
 void drop(int slot) { Send_drop(slot, slot < INVEN_WIELD ? ask_amount(slot) : ask_how_many(slot)); }
@@ -85,10 +86,11 @@ void auto_inscribe(int slot) {
 
 void browse(int slot) {
     const object_type item = inventory[slot]; // the slot may change while the book is open
-    if (item.tval == TV_SCHOOL_BOOK)
+    if (item.tval == TV_SCHOOL_BOOK) {
         browse_school_spell(slot, item.sval, item.pval);
-    else
+    } else {
         show_browse(item);
+    }
 }
 
 bool wields_light() { return inventory[INVEN_LITE].tval != 0; }
@@ -107,9 +109,10 @@ bool is_wearable(int tval) {
 }
 
 void use_with_skill_or_activate(int slot) {
-    for (int skill = 1; skill < MAX_SKILLS; ++skill) {
-        if (s_info[skill].tval == inventory[slot].tval && s_info[skill].action_mkey && p_ptr->s_info[skill].value)
+    for (int skill = 1; skill < MAX_SKILLS; skill++) {
+        if (s_info[skill].tval == inventory[slot].tval && s_info[skill].action_mkey && p_ptr->s_info[skill].value) {
             return do_activate_skill(skill, slot);
+        }
     }
     activate(slot);
 }
@@ -140,18 +143,18 @@ void use_by_class(int slot) {
 
 } // namespace
 
-void cmd_wield() { with_item(wearable, Send_wield); }
-void cmd_wield2() { with_item(wearable, Send_wield2); }
-void cmd_take_off() { with_item(worn, take_off); }
-void cmd_swap() { with_item(swappable, wield_or_take_off); }
+void cmd_wield() { with_item(WEARABLE, Send_wield); }
+void cmd_wield2() { with_item(WEARABLE, Send_wield2); }
+void cmd_take_off() { with_item(WORN, take_off); }
+void cmd_swap() { with_item(SWAPPABLE, wield_or_take_off); }
 
-void cmd_eat() { with_item(food, Send_eat); }
-void cmd_quaff() { with_item(potion, Send_quaff); }
-void cmd_read_scroll() { with_item(scroll, Send_read); }
-void cmd_use_staff() { with_item(staff, Send_use); }
-void cmd_aim_wand() { with_item(wand, aim); }
-void cmd_zap_rod() { with_item(rod, zap); }
-void cmd_activate() { with_item(activatable, activate); }
+void cmd_eat() { with_item(FOOD, Send_eat); }
+void cmd_quaff() { with_item(POTION, Send_quaff); }
+void cmd_read_scroll() { with_item(SCROLL, Send_read); }
+void cmd_use_staff() { with_item(STAFF, Send_use); }
+void cmd_aim_wand() { with_item(WAND, aim); }
+void cmd_zap_rod() { with_item(ROD, zap); }
+void cmd_activate() { with_item(ACTIVATABLE, activate); }
 void cmd_throw() { with_item({"Throw what? ", PACK_BY_NAME}, hurl); }
 void cmd_all_in_one() { with_item({"Use which item? ", ANY_BY_NAME}, use_by_class); }
 
@@ -163,11 +166,11 @@ void cmd_apply_autoins() { with_item({"Inscribe which item? ", ANY_BY_NAME}, aut
 
 void cmd_refill() {
     if (!wields_light()) return c_msg_print("You are not wielding a light source.");
-    with_item(fuel, Send_fill);
+    with_item(FUEL, Send_fill);
 }
 
 void cmd_browse() {
-    const ItemChoice item = ask_item(book);
+    const ItemChoice item = ask_item(BOOK);
     if (item) browse(*item);
     if (item.slot == ITEM_NONE_ELIGIBLE) c_msg_print("You have no books that you can read.");
 }

@@ -37,10 +37,11 @@ void cmd_locate() {
     Send_locate(LOCATE_BEGIN);
     for (int key = inkey(); key != ESCAPE && key != ' '; key = inkey()) {
         screenshot_key(key);
-        if (const int dir = key_direction(key))
+        if (const int dir = key_direction(key)) {
             Send_locate(dir);
-        else
+        } else {
             bell();
+        }
     }
     Send_locate(LOCATE_END);
     clear_topline_forced();

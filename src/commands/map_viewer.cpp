@@ -19,18 +19,19 @@ struct Shift {
     int offset; // the server's code for the direction, which is added to the mode
 };
 
-constexpr Shift SHIFTS[] = {{"5 ", 0},  {"2j", 2}, {"6l", 4},  {"8k", 8}, {"4h", 16},
-                            {"1b", 18}, {"3n", 6}, {"9u", 24}, {"7y", 12}};
+constexpr Shift SHIFTS[]{{"5 ", 0},  {"2j", 2}, {"6l", 4},  {"8k", 8}, {"4h", 16},
+                         {"1b", 18}, {"3n", 6}, {"9u", 24}, {"7y", 12}};
 
 /// None when the player leaves.
 std::optional<int> ask_offset() {
-    while (true) {
+    for (;;) {
         if (last_line_info == status_row()) hide_cursor(); // the whole map has arrived
         const int key = inkey();
         if (key == ESCAPE) return std::nullopt;
         if (screenshot_key(key) || audio_toggle_key(key)) continue;
-        for (const auto& [keys, offset] : SHIFTS)
+        for (const auto& [keys, offset] : SHIFTS) {
             if (is_one_of(key, keys)) return offset;
+        }
     }
 }
 

@@ -53,7 +53,7 @@ constexpr Remap ROGUELIKE_KEYS[]{
 constexpr std::string_view DIRECTION_LETTERS = " bjnh lyku";
 
 KeyBinding look_up(std::span<const Remap> remaps, int key) {
-    if (auto remap = std::ranges::find(remaps, key, &Remap::key); remap != remaps.end()) return remap->binding;
+    if (const auto remap = std::ranges::find(remaps, key, &Remap::key); remap != remaps.end()) return remap->binding;
     if (key >= '1' && key <= '9') return {WALK, key - '0'};
     return {key};
 }

@@ -63,7 +63,7 @@ private:
     }
 
     std::optional<const void*> next_pointer() {
-        if (auto pointer = next_argument<int*>()) return *pointer;
+        if (const auto pointer = next_argument<int*>()) return *pointer;
         return next_argument<const void*>();
     }
 
@@ -110,15 +110,15 @@ private:
     std::optional<std::string> convert(const std::string& spec) {
         const char letter = spec.back();
         if (is_one_of(letter, "diuoxXc")) {
-            if (auto number = next_argument<int32_t>()) return rendered(spec, *number);
+            if (const auto number = next_argument<int32_t>()) return rendered(spec, *number);
         } else if (is_one_of(letter, "eEfgG")) {
-            if (auto number = next_argument<double>()) return rendered(spec, *number);
+            if (const auto number = next_argument<double>()) return rendered(spec, *number);
         } else if (letter == 's') {
-            if (auto text = next_argument<std::string_view>()) return rendered(spec, std::string(*text).c_str());
+            if (const auto text = next_argument<std::string_view>()) return rendered(spec, std::string(*text).c_str());
         } else if (letter == 'p') {
-            if (auto pointer = next_pointer()) return rendered(spec, *pointer);
+            if (const auto pointer = next_pointer()) return rendered(spec, *pointer);
         } else if (is_one_of(letter, "vV")) {
-            if (auto pointer = next_pointer()) return vstrnfmt_aux(spec, *pointer);
+            if (const auto pointer = next_pointer()) return vstrnfmt_aux(spec, *pointer);
         }
         return std::nullopt;
     }

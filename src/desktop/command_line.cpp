@@ -19,7 +19,7 @@ namespace {
 
 constexpr size_t MAX_PATH = 1023;
 
-constexpr auto usage = R"(
+constexpr auto USAGE = R"(
 Usage  : quellor [options] [servername]
 Example: quellor -lMarigold secret
                  -p18348 game.example.org
@@ -49,7 +49,7 @@ public:
         if (unread.empty() && arguments.front()[0] == '-') advance();
         if (unread.empty() || unread[0] != '-') return 0;
 
-        char letter = unread.size() > 1 ? unread[1] : ' ';
+        const char letter = unread.size() > 1 ? unread[1] : ' ';
         unread = unread.subspan(std::min<size_t>(2, unread.size()));
         return letter;
     }
@@ -57,7 +57,7 @@ public:
     std::string cmd_get_string(size_t limit = MAX_SHORT_TEXT) { return copy(take_word(), limit); }
 
     int cmd_get_number() {
-        std::string word = cmd_get_string();
+        const std::string word = cmd_get_string();
         return is_digit(word[0]) ? leading_number(word) : 0;
     }
 
@@ -94,7 +94,7 @@ CommandLine read_command_line(std::span<char*> arguments) {
         case 0: command_line.svname = scanner.cmd_get_string(); break;
         case 'C': server_protocol = 1; break;
         case 'F': set_client_fps(scanner.cmd_get_number()); break;
-        case 'h': plog(longVersion + usage); quit();
+        case 'h': plog(longVersion + USAGE); quit();
         case 'k': disable_numlock = false; break;
         case 'l':
             nick = scanner.cmd_get_string();

@@ -38,6 +38,6 @@ bool open_display() {
 void close_display() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 bool anybody_can_see() {
-    constexpr std::string_view blind_drivers[] = {"", "offscreen", "dummy", "evdev"};
-    return std::ranges::count(blind_drivers, video_driver()) == 0;
+    constexpr std::string_view BLIND_DRIVERS[]{"", "offscreen", "dummy", "evdev"};
+    return std::ranges::count(BLIND_DRIVERS, video_driver()) == 0;
 }

@@ -31,8 +31,9 @@ void queue_keys(std::string_view keys) {
 
 void set_minimised(bool minimised) {
     if (std::exchange(main_window_minimised, minimised) == minimised) return;
-    for (term_data& td : sub_windows())
+    for (term_data& td : sub_windows()) {
         if (td.visible) minimised ? hide_window(td) : show_window(td);
+    }
     gather_sub_windows();
 }
 
@@ -59,7 +60,7 @@ void window_event(term_data& td, int what) {
     }
 }
 
-// SIGINT or SIGTERM. The event stays pending, so that no box or question on the way out waits for an answer.
+/// SIGINT or SIGTERM. The event stays pending, so that no box or question on the way out waits for an answer.
 [[noreturn]] void quit_at_once(SDL_Event event) {
     SDL_PushEvent(&event);
     quit();

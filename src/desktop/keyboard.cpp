@@ -15,7 +15,7 @@ struct SpecialKey {
 };
 
 // clang-format off
-constexpr SpecialKey special_keys[] = {
+constexpr SpecialKey SPECIAL_KEYS[]{
     {0x3B, SDLK_F1}, {0x3C, SDLK_F2},  {0x3D, SDLK_F3},  {0x3E, SDLK_F4},
     {0x3F, SDLK_F5}, {0x40, SDLK_F6},  {0x41, SDLK_F7},  {0x42, SDLK_F8},
     {0x43, SDLK_F9}, {0x44, SDLK_F10}, {0x57, SDLK_F11}, {0x58, SDLK_F12},
@@ -27,14 +27,14 @@ constexpr SpecialKey special_keys[] = {
 // clang-format on
 
 bool is_keypad_without_numlock(SDL_Keysym key) {
-    bool types_digits = !disable_numlock && (key.mod & KMOD_NUM) && !(key.mod & KMOD_SHIFT);
+    const bool types_digits = !disable_numlock && (key.mod & KMOD_NUM) && !(key.mod & KMOD_SHIFT);
     return key.sym >= SDLK_KP_1 && key.sym <= SDLK_KP_PERIOD && !types_digits;
 }
 
 const SpecialKey* find_special(SDL_Keysym key) {
-    auto column = is_keypad_without_numlock(key) ? &SpecialKey::keypad_twin : &SpecialKey::key;
-    auto found = std::ranges::find(special_keys, key.sym, column);
-    return found == std::end(special_keys) ? nullptr : found;
+    const auto column = is_keypad_without_numlock(key) ? &SpecialKey::keypad_twin : &SpecialKey::key;
+    const auto found = std::ranges::find(SPECIAL_KEYS, key.sym, column);
+    return found == std::end(SPECIAL_KEYS) ? nullptr : found;
 }
 
 std::string trigger_sequence(uint8_t scan_code, uint16_t modifiers) {
@@ -45,7 +45,7 @@ std::string trigger_sequence(uint8_t scan_code, uint16_t modifiers) {
     return sequence + 'x' + hexify(scan_code / 16) + hexify(scan_code) + '\r';
 }
 
-// 0 for a key that has none.
+/// 0 for a key that has none.
 int control_code(SDL_Keysym key) {
     if (key.mod & KMOD_ALT) return 0;
     switch (key.sym) {
@@ -60,23 +60,24 @@ int control_code(SDL_Keysym key) {
     if (is_lower(key.sym) || (key.sym >= '[' && key.sym <= ']')) return ctrl(key.sym);
 
     // On a layout without Latin letters, the key's place decides.
-    bool foreign_letter = key.sym > 0xFF && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
+    const bool foreign_letter = key.sym > 0xFF && key.scancode >= SDL_SCANCODE_A && key.scancode <= SDL_SCANCODE_Z;
     return foreign_letter ? ctrl('A') + key.scancode - SDL_SCANCODE_A : 0;
 }
 
 std::string latin1(std::string_view utf8) {
     std::string text;
     for (size_t i = 0; i < utf8.size(); i++) {
-        uint8_t lead = utf8[i];
-        if (lead < 0x80)
+        const uint8_t lead = utf8[i];
+        if (lead < 0x80) {
             text += utf8[i];
-        else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size())
+        } else if ((lead == 0xC2 || lead == 0xC3) && i + 1 < utf8.size()) {
             text += static_cast<char>(lead << 6 | (utf8[i + 1] & 0x3F));
+        }
     }
     return text;
 }
 
-// To SDL, AltGr is the right Alt key. It shows itself by typing something that the key alone would not.
+/// To SDL, AltGr is the right Alt key. It shows itself by typing something that the key alone would not.
 bool typed_with_altgr(SDL_Keysym key, uint8_t typed) {
     if (key.mod & KMOD_SHIFT) return typed >= 0x80;
     return to_lower(typed) != key.sym;
@@ -87,12 +88,12 @@ bool typed_with_altgr(SDL_Keysym key, uint8_t typed) {
 std::string Keyboard::press(SDL_Keysym key) {
     held = key;
     if (const SpecialKey* special = find_special(key)) return trigger_sequence(special->scan_code, key.mod);
-    int code = control_code(key);
+    const int code = control_code(key);
     return code ? std::string(1, static_cast<char>(code)) : "";
 }
 
 std::string Keyboard::type(std::string_view utf8) const {
     if (is_keypad_without_numlock(held) || (held.mod & (KMOD_CTRL | KMOD_LALT))) return "";
-    std::string text = latin1(utf8);
+    const std::string text = latin1(utf8);
     return (held.mod & KMOD_RALT) && !typed_with_altgr(held, text[0]) ? "" : text;
 }

@@ -59,8 +59,9 @@ public:
     void draw(Pane& pane) const {
         const auto [wid, hgt] = font.cell;
         pane.renew_picture();
-        for (int row = 0; row < std::ssize(lines); row++)
+        for (int row = 0; row < std::ssize(lines); row++) {
             pane.draw_text({MARGIN * wid, (row + 1) * hgt}, font, colour_of(TERM_WHITE), lines[row]);
+        }
 
         const SDL_Rect frame = button();
         pane.draw_text({frame.x, frame.y + hgt / 2}, font, colour_of(TERM_WHITE), BUTTON);
@@ -70,8 +71,8 @@ public:
 
     bool is_dismissed_by(const SDL_Event& event) const {
         if (event.type == SDL_KEYDOWN) {
-            constexpr SDL_Keycode keys[] = {SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE};
-            return !event.key.repeat && std::ranges::count(keys, event.key.keysym.sym);
+            constexpr SDL_Keycode KEYS[]{SDLK_RETURN, SDLK_KP_ENTER, SDLK_SPACE, SDLK_ESCAPE};
+            return !event.key.repeat && std::ranges::count(KEYS, event.key.keysym.sym);
         }
         if (event.type == SDL_MOUSEBUTTONUP) {
             const SDL_Point pointer{event.button.x, event.button.y};
@@ -156,7 +157,7 @@ void show_box(const char* caption, std::string_view text) {
 
     const term_data& owner = main_window();
     const Box box(shown, *owner.font);
-    auto pane = open_in_front_of(*owner.pane, caption, box.size());
+    const auto pane = open_in_front_of(*owner.pane, caption, box.size());
     if (!pane) return;
 
     box.draw(*pane);

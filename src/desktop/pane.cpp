@@ -7,7 +7,7 @@ namespace {
 
 constexpr Uint32 PIXEL_FORMAT = SDL_PIXELFORMAT_RGB888;
 
-// Some larger numbers mean "anywhere" or "centred" to SDL.
+/// Some larger numbers mean "anywhere" or "centred" to SDL.
 int coordinate(int wanted) { return std::clamp(wanted, -32000, 32000); }
 
 bool rows_touch(const SDL_Rect& a, const SDL_Rect& b) { return a.y <= b.y + b.h && b.y <= a.y + a.h; }
@@ -92,10 +92,11 @@ bool Pane::claim(SDL_Rect& area) {
     if (SDL_HasIntersection(&area, &cursor)) cursor = {};
 
     // A refresh works from the top down, so neighbouring rows become one rectangle.
-    if (!changed.empty() && rows_touch(changed.back(), area))
+    if (!changed.empty() && rows_touch(changed.back(), area)) {
         SDL_UnionRect(&changed.back(), &area, &changed.back());
-    else
+    } else {
         changed.push_back(area);
+    }
     return true;
 }
 
@@ -105,9 +106,10 @@ void Pane::fill(SDL_Rect area, Pixel colour) {
 
 void Pane::draw_cursor(SDL_Rect cell) {
     if (SDL_RectEquals(&cell, &cursor)) return;
-    auto [x, y, w, h] = cell;
-    for (SDL_Rect edge : {SDL_Rect{x, y, w, 1}, {x, y, 1, h}, {x + w - 1, y, 1, h}, {x, y + h - 1, w, 1}})
+    const auto [x, y, w, h] = cell;
+    for (SDL_Rect edge : {SDL_Rect{x, y, w, 1}, {x, y, 1, h}, {x + w - 1, y, 1, h}, {x, y + h - 1, w, 1}}) {
         fill(edge, colour_of(TERM_YELLOW));
+    }
     cursor = cell;
 }
 
@@ -118,14 +120,16 @@ void Pane::draw_text(Position corner, const Font& font, Pixel colour, std::strin
 
     const int pitch = picture->pitch / sizeof(Pixel);
     const Spot<Pixel> first{static_cast<Pixel*>(picture->pixels) + area.y * pitch + area.x, pitch};
-    for (int i = 0, left = 0; left < area.w; i++, left += cell.wid)
+    for (int i = 0, left = 0; left < area.w; i++, left += cell.wid) {
         stamp(first.right(left), {font.glyph(text[i]), cell.wid}, {std::min(cell.wid, area.w - left), area.h}, colour);
+    }
 }
 
 void Pane::present() {
     if (changed.empty()) return;
-    if (draft)
+    if (draft) {
         for (SDL_Rect area : changed) SDL_LowerBlit(picture, &area, surface, &area);
+    }
     SDL_UpdateWindowSurfaceRects(handle(), changed.data(), static_cast<int>(changed.size()));
     changed.clear();
 }

@@ -27,9 +27,8 @@ namespace {
 
 constexpr auto BASE = "Base";
 constexpr auto ONLINE = "Online";
-constexpr const char* window_sections[TERM_COUNT] = {"Main window",   "Mirror window", "Recall window",
-                                                     "Choice window", "Term-4 window", "Term-5 window",
-                                                     "Term-6 window", "Term-7 window"};
+constexpr const char* WINDOW_SECTIONS[TERM_COUNT]{"Main window",   "Mirror window", "Recall window", "Choice window",
+                                                  "Term-4 window", "Term-5 window", "Term-6 window", "Term-7 window"};
 
 constexpr size_t LONGEST_TITLE = 39;
 constexpr size_t LONGEST_META_ADDRESS = 78;
@@ -43,7 +42,7 @@ struct MixerKeys {
     int& volume;
 };
 
-constexpr MixerKeys mixer_keys[] = {
+constexpr MixerKeys MIXER_KEYS[]{
     {"AudioMaster", cfg_audio_master, "AudioVolumeMaster", cfg_audio_master_volume},
     {"AudioMusic", cfg_audio_music, "AudioVolumeMusic", cfg_audio_music_volume},
     {"AudioSound", cfg_audio_sound, "AudioVolumeSound", cfg_audio_sound_volume},
@@ -64,7 +63,7 @@ void load_audio(const IniFile& ini) {
     cfg_audio_rate = ini.number(BASE, "SampleRate", cfg_audio_rate);
     cfg_max_channels = ini.number(BASE, "MaxChannels", cfg_max_channels);
     cfg_audio_buffer = ini.number(BASE, "AudioBuffer", cfg_audio_buffer);
-    for (const MixerKeys& keys : mixer_keys) {
+    for (const MixerKeys& keys : MIXER_KEYS) {
         keys.on = ini.flag(BASE, keys.switch_key, true);
         keys.volume = std::clamp(ini.number(BASE, keys.volume_key, FULL_VOLUME), 0, FULL_VOLUME);
     }
@@ -82,8 +81,9 @@ void load_prefs_aux(const IniFile& ini, term_data& td, const char* section) {
         td.cols = ini.number(section, "Columns", td.cols);
     }
 
-    if (int titled = ini.number(section, "WindowNumber", 0); titled >= 1 && titled < TERM_COUNT)
+    if (const int titled = ini.number(section, "WindowNumber", 0); titled >= 1 && titled < TERM_COUNT) {
         cav_term_name[titled] = cut(ini.text(section, "WindowTitle", cav_term_name[titled]), LONGEST_TITLE);
+    }
 }
 
 void load_online(const IniFile& ini) {
@@ -96,10 +96,10 @@ void load_online(const IniFile& ini) {
     real_name = "PLAYER";
 }
 
-// A hint is struck out at once, so that it shows on one run only, however that run ends.
+/// A hint is struck out at once, so that it shows on one run only, however that run ends.
 void take_hints(IniFile& ini) {
-    auto take = [&](const char* key) {
-        bool due = ini.flag(BASE, key, true);
+    const auto take = [&](const char* key) {
+        const bool due = ini.flag(BASE, key, true);
         ini.set(BASE, key, 0);
         return due;
     };
@@ -108,7 +108,7 @@ void take_hints(IniFile& ini) {
     if (sound_hint || bigmap_hint) write_back(ini);
 }
 
-// A server without the big map shrinks the window, but not the player's wish for it.
+/// A server without the big map shrinks the window, but not the player's wish for it.
 int main_rows_to_save() { return c_cfg.big_map ? MAX_ROWS : snapped_rows(main_window().t.hgt); }
 
 void save_prefs_aux(IniFile& ini, const term_data& td, const char* section) {
@@ -129,7 +129,7 @@ void load_prefs() {
     disable_numlock = ini.flag(BASE, "DisableNumlock", true);
     if (ini.flag(BASE, "LighterDarkBlue", true)) enable_readability_blue_win();
     load_audio(ini);
-    for (int i = 0; i < TERM_COUNT; i++) load_prefs_aux(ini, data[i], window_sections[i]);
+    for (int i = 0; i < TERM_COUNT; i++) load_prefs_aux(ini, data[i], WINDOW_SECTIONS[i]);
     load_online(ini);
     take_hints(ini);
 }
@@ -138,8 +138,8 @@ void save_prefs() {
     // Read afresh, since the player may have edited the file while playing.
     IniFile ini(ini_file);
     ini.set(BASE, "Sound", use_sound_org);
-    for (const MixerKeys& keys : mixer_keys) ini.set(BASE, keys.switch_key, keys.on);
-    for (const MixerKeys& keys : mixer_keys) ini.set(BASE, keys.volume_key, keys.volume);
-    for (int i = 0; i < TERM_COUNT; i++) save_prefs_aux(ini, data[i], window_sections[i]);
+    for (const MixerKeys& keys : MIXER_KEYS) ini.set(BASE, keys.switch_key, keys.on);
+    for (const MixerKeys& keys : MIXER_KEYS) ini.set(BASE, keys.volume_key, keys.volume);
+    for (int i = 0; i < TERM_COUNT; i++) save_prefs_aux(ini, data[i], WINDOW_SECTIONS[i]);
     write_back(ini);
 }

@@ -13,22 +13,23 @@ namespace {
 constexpr size_t LONGEST_LIBRARY_PATH = 999;
 
 void copy_default_ini() {
-    std::string default_file = ini_file + ".default";
+    const std::string default_file = ini_file + ".default";
     if (!check_file(default_file)) return plog_fmt("Error: Neither %s nor %s exists", ini_file, default_file);
 
-    auto defaults = read_file(default_file);
+    const auto defaults = read_file(default_file);
     if (!defaults) quit_fmt("error: can't open %s for reading", default_file);
     if (!write_file(ini_file, *defaults, {.owner_only = true})) quit_fmt("error: can't open %s for writing", ini_file);
 }
 
 void find_library() {
-    std::string root = cut(IniFile(ini_file).text("Base", "LibPath", "lib"), LONGEST_LIBRARY_PATH);
+    const std::string root = cut(IniFile(ini_file).text("Base", "LibPath", "lib"), LONGEST_LIBRARY_PATH);
     if (root.empty()) quit("LibPath shouldn't be empty in CAVRUND.INI");
     open_library(root);
     CAVRUND_DIR_XTRA_FONT = path_build(CAVRUND_DIR_XTRA, "font");
     for (const std::string& directory : {CAVRUND_DIR_SCPT, CAVRUND_DIR_TEXT, CAVRUND_DIR_USER, CAVRUND_DIR_XTRA,
-                                         CAVRUND_DIR_GAME, CAVRUND_DIR_XTRA_FONT})
+                                         CAVRUND_DIR_GAME, CAVRUND_DIR_XTRA_FONT}) {
         validate_dir(directory);
+    }
     validate_file(path_build(CAVRUND_DIR_XTRA_FONT, DEFAULT_FONT));
 }
 

@@ -28,7 +28,7 @@ struct {
 bool snap_was_refused(Size size) { return size == last_snap.from && timeGetTime() - last_snap.time < STILL_MS; }
 
 void switch_map_height(int height) {
-    bool big = height == BIG_MAP_HEIGHT;
+    const bool big = height == BIG_MAP_HEIGHT;
     if (c_cfg.big_map == big && screen_hgt == height) return;
     c_cfg.big_map = big;
     screen_hgt = height;
@@ -43,18 +43,18 @@ void switch_map_height(int height) {
 
 void snap_main_window() {
     term_data& td = main_window();
-    Size size = td.pane->size();
+    const Size size = td.pane->size();
     if (size == term_getsize(td) || (SDL_GetWindowFlags(td.pane->handle()) & SDL_WINDOW_MAXIMIZED)) return;
 
-    bool big_map_allowed = !in_game || (sflags1 & SFLG1_BIG_MAP);
-    int rows = big_map_allowed ? snapped_rows(td.cells_in(size).hgt) : NORMAL_ROWS;
+    const bool big_map_allowed = !in_game || (sflags1 & SFLG1_BIG_MAP);
+    const int rows = big_map_allowed ? snapped_rows(td.cells_in(size).hgt) : NORMAL_ROWS;
     switch_map_height(rows - MAP_MARGIN_ROWS);
     resize_main_window_win(MAX_COLUMNS, rows);
     last_snap = {size, timeGetTime()};
 }
 
 void fit_terminal(term_data& td) {
-    auto [cols, rows] = td.cells_in(td.pane->size());
+    const auto [cols, rows] = td.cells_in(td.pane->size());
     const ActiveTerm active(&td.t);
     Term_resize(cols, rows);
 
@@ -71,17 +71,18 @@ void resize_main_window_win(int cols, int rows) {
 }
 
 void window_resized(term_data& td) {
-    if (!td.is_main())
+    if (!td.is_main()) {
         fit_terminal(td);
-    else if (!snap_was_refused(td.pane->size()))
+    } else if (!snap_was_refused(td.pane->size())) {
         snap_time = timeGetTime() + STILL_MS;
+    }
     repaint(td);
 }
 
 void snap_when_still() {
     if (!snap_time || timeGetTime() < *snap_time) return;
 
-    bool edge_still_held = SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
+    const bool edge_still_held = SDL_GetGlobalMouseState(nullptr, nullptr) != 0;
     if (edge_still_held) {
         snap_time = timeGetTime() + STILL_MS;
     } else {

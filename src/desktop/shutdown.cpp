@@ -41,7 +41,7 @@ void hook_plog(std::string_view text) {
     if (!quitting && SDL_QuitRequested()) quit();
 }
 
-// A signal, or closing the window, while the log question is open comes here a second time.
+/// A signal, or closing the window, while the log question is open comes here a second time.
 void hook_quit(QuitReason reason) {
     static bool failed = false;
     if (reason) failed = true;

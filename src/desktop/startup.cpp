@@ -27,7 +27,7 @@ namespace {
 
 void run_client(int argc, char** argv) {
     if (argc > 0) argv0 = argv[0];
-    std::span arguments = std::span(argv, argc).subspan(argc > 0);
+    const std::span arguments = std::span(argv, argc).subspan(argc > 0);
 
     version_build();
     install_early_hooks();
@@ -39,7 +39,7 @@ void run_client(int argc, char** argv) {
     install_final_hooks();
 
     // After the INI file, which it overrides.
-    CommandLine command_line = read_command_line(arguments);
+    const CommandLine command_line = read_command_line(arguments);
     if (quiet_mode) use_sound = false;
 
     Rand_quick = false;

@@ -17,16 +17,17 @@ void size_pane(term_data& td) {
     if (td.is_main()) smallest.hgt++;
 
     // Up to the last pixel before another cell would fit.
-    Size too_large = td.pixels_for({MAX_COLUMNS + 1, MAX_ROWS + 1});
+    const Size too_large = td.pixels_for({MAX_COLUMNS + 1, MAX_ROWS + 1});
     td.pane->resize(td.pixels_for({td.t.wid, td.t.hgt}), smallest, {too_large.wid - 1, too_large.hgt - 1});
 }
 
 void create_pane(term_data& td) {
-    Size size = td.pixels_for({td.t.wid, td.t.hgt});
-    if (td.is_main())
+    const Size size = td.pixels_for({td.t.wid, td.t.hgt});
+    if (td.is_main()) {
         td.pane = Pane::create("Quellor " + release_number(), td.position, size, 0);
-    else
+    } else {
         td.pane = Pane::create(cav_term_name[td.number()], td.position, size, SDL_WINDOW_SKIP_TASKBAR);
+    }
     if (!td.pane) quit(td.is_main() ? "Failed to create Cavrund window" : "Failed to create sub-window");
 }
 
@@ -35,7 +36,7 @@ void create_pane(term_data& td) {
 int term_data::number() const { return static_cast<int>(this - data.data()); }
 
 SDL_Rect term_data::cell_area(int x, int y, int n) const {
-    auto [wid, hgt] = font->cell;
+    const auto [wid, hgt] = font->cell;
     return {border() + x * wid, border() + y * hgt, n * wid, hgt};
 }
 
@@ -49,8 +50,9 @@ Size term_data::cells_in(Size pixels) const {
 }
 
 term_data* target_of(const SDL_Event& event) {
-    for (term_data& td : data)
+    for (term_data& td : data) {
         if (td.pane && td.pane->is_target_of(event)) return &td;
+    }
     return nullptr;
 }
 
@@ -84,10 +86,11 @@ void show_window(term_data& td) {
     if (td.pane) return;
     create_pane(td);
     size_pane(td);
-    if (td.is_main())
+    if (td.is_main()) {
         SDL_ShowWindow(td.pane->handle());
-    else
+    } else {
         show_without_focus(td.pane->handle());
+    }
     td.t.mapped_flag = true;
     repaint(td);
 }
@@ -99,8 +102,9 @@ void hide_window(term_data& td) {
 }
 
 void gather_sub_windows() {
-    for (term_data& td : sub_windows())
+    for (term_data& td : sub_windows()) {
         if (td.pane) place_behind(td.pane->handle(), main_window().pane->handle());
+    }
 }
 
 void repaint(term_data& td) {

@@ -30,12 +30,12 @@ int Term_curs_win(int x, int y) {
 
 int Term_text_win(int x, int y, uint8_t attr, std::string_view text) {
     return on_window([&](term_data& td, Pane& pane) {
-        SDL_Rect first = td.cell_area(x, y);
+        const SDL_Rect first = td.cell_area(x, y);
         pane.draw_text({first.x, first.y}, *td.font, colour_of(attr), text);
     });
 }
 
-// There are no pictures to draw.
+/// There are no pictures to draw.
 int Term_pict_win(int x, int y, uint8_t, char) { return Term_wipe_win(x, y, 1); }
 
 int Term_user_win(int) { return 0; }

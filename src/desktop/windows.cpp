@@ -19,12 +19,13 @@ void set_font_name(int term_idx, std::string_view name) { term_force_font(data.a
 
 bool term_get_visibility(int term_idx) { return data.at(term_idx).visible; }
 
-// Takes effect at the next start.
+/// Takes effect at the next start.
 void term_toggle_visibility(int term_idx) { data.at(term_idx).visible = !term_get_visibility(term_idx); }
 
 void create_terminal(term_data& td) {
-    if (!term_force_font(td, td.font_want) && !term_force_font(td, DEFAULT_FONT))
+    if (!term_force_font(td, td.font_want) && !term_force_font(td, DEFAULT_FONT)) {
         quit_fmt("Cannot find required file:\n%s", DEFAULT_FONT);
+    }
     term_data_link(td);
     cav_term[td.number()] = &td.t;
 
@@ -41,8 +42,9 @@ void init_windows() {
     Term_activate(cav_term[0]);
 
     // The main window comes last, so that it is on top and has the keyboard.
-    for (term_data& td : sub_windows())
+    for (term_data& td : sub_windows()) {
         if (td.visible) show_window(td);
+    }
     show_window(main_window());
 
     window_hooks = {.resize_main_window = resize_main_window_win,

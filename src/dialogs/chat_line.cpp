@@ -40,8 +40,9 @@ void cmd_message() {
     if (asks_for_screenshot(*typed)) return xhtml_screenshot(screenshot_name(*typed));
 
     const std::string line = expand_paste_codes(with_typed_colours(*typed), max_length);
-    if (is_note_to_self(line))
+    if (is_note_to_self(line)) {
         c_msg_format("\377o<%%>\377w %s", skip(line, 2));
-    else
+    } else {
         Send_msg(line);
+    }
 }

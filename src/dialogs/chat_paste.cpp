@@ -59,8 +59,9 @@ std::optional<Paste> stock_paste(std::string_view line, size_t at, bool store_in
     if (entry >= store.stock_num) return paste;
 
     const std::string item = store_paste_item(entry);
-    if (is_within_message(line, store_paste_where().size() + item.size()))
+    if (is_within_message(line, store_paste_where().size() + item.size())) {
         paste.text = (store_introduced ? std::string(PASTE_BEGIN) : store_introduction(line.substr(0, at))) + item;
+    }
     return paste;
 }
 
@@ -85,7 +86,7 @@ std::string expand_paste_codes(std::string line, size_t max_length) {
         if (!paste) paste = stock_paste(line, at, store_introduced);
 
         if (!paste) {
-            ++at;
+            at++;
         } else if (!paste->text || at + paste->text->size() > max_length) {
             line.erase(at, paste->code_length);
         } else {

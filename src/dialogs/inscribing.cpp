@@ -11,14 +11,14 @@
 
 void cmd_inscribe() {
     constexpr int LONGEST_INSCRIPTION = 59;
-    constexpr std::string_view question = "Inscribe what? ";
-    ItemChoice item = ask_item({question, ANY_BY_NAME | ITEM_MODE_SWITCH});
+    constexpr std::string_view QUESTION = "Inscribe what? ";
+    ItemChoice item = ask_item({QUESTION, ANY_BY_NAME | ITEM_MODE_SWITCH});
     const bool text_first = item.slot == ITEM_SWITCHED;
     if (!item && !text_first) return;
 
     const auto inscription = get_string("Inscription: ", LONGEST_INSCRIPTION);
     if (!inscription) return;
-    if (text_first) item = ask_item({question, ANY_BY_NAME});
+    if (text_first) item = ask_item({QUESTION, ANY_BY_NAME});
     if (item) Send_inscribe(*item, *inscription);
 }
 

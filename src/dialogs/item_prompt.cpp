@@ -65,8 +65,8 @@ struct SlotRange {
 };
 
 SlotRange eligible_between(int first, int last) {
-    while (first <= last && !get_item_okay(first)) ++first;
-    while (first <= last && !get_item_okay(last)) --last;
+    while (first <= last && !get_item_okay(first)) first++;
+    while (first <= last && !get_item_okay(last)) last--;
     return {first, last};
 }
 
@@ -105,12 +105,13 @@ public:
         if (pack.empty() && equipment.empty()) return {ITEM_NONE_ELIGIBLE};
 
         redraw_views(PW_INVEN);
-        if (c_cfg.always_show_lists)
+        if (c_cfg.always_show_lists) {
             list.emplace();
-        else
+        } else {
             command_gap = DEFAULT_COMMAND_GAP;
+        }
 
-        while (true) {
+        for (;;) {
             draw();
             const int key = inkey();
             filter.reinstate(); // a script may have run meanwhile
@@ -151,14 +152,15 @@ private:
         if (is_digit(key)) return choose(get_tag(key, mode).value_or(NO_SLOT));
         if (is_enter(key)) return choose(range().first == range().last ? range().first : NO_SLOT);
 
-        if (is_one_of(key, " *?"))
+        if (is_one_of(key, " *?")) {
             toggle_list();
-        else if (key == '/' && has_both_sides())
+        } else if (key == '/' && has_both_sides()) {
             change_side();
-        else if (key == KEY_SCREENSHOT)
+        } else if (key == KEY_SCREENSHOT) {
             xhtml_screenshot();
-        else
+        } else {
             return choose_by_label(key);
+        }
         return std::nullopt;
     }
 
@@ -230,10 +232,11 @@ ItemChoice c_get_item(std::string_view prompt, int mode) {
     verified_item = outcome.verified; // only now, since a replayed request may have opened a prompt of its own
     redraw_views(PW_INVEN | PW_EQUIP);
 
-    if (outcome.slot >= 0)
+    if (outcome.slot >= 0) {
         clear_topline();
-    else if (outcome.slot != ITEM_NONE_ELIGIBLE)
+    } else if (outcome.slot != ITEM_NONE_ELIGIBLE) {
         clear_topline_forced();
+    }
     return {outcome.slot};
 }
 

@@ -10,7 +10,7 @@ namespace {
 /// The equipment comes first, unless the pack is asked for.
 std::optional<int> find_eligible(bool inven_first, const auto& matches) {
     const int start = inven_first ? 0 : INVEN_WIELD;
-    for (int step = 0; step < INVEN_TOTAL; ++step) {
+    for (int step = 0; step < INVEN_TOTAL; step++) {
         const int slot = (start + step) % INVEN_TOTAL;
         if (matches(slot) && get_item_okay(slot)) return slot;
     }

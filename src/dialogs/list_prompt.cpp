@@ -26,10 +26,11 @@ void ListMenu::answer(std::optional<int> entry) {
 }
 
 void ListMenu::show_list() {
-    if (list_shown())
+    if (list_shown()) {
         Term_restore();
-    else
+    } else {
         beneath_list.emplace();
+    }
     prompt.draw();
 }
 
@@ -50,8 +51,9 @@ void ListMenu::ask_name(const NameSearch& search) {
     const auto typed = get_string(search.prompt, search.length, search.initial);
     if (!typed) return answer(std::nullopt);
 
-    for (int i = 0; i < std::ssize(search.names); i++)
+    for (int i = 0; i < std::ssize(search.names); i++) {
         if (equal_ignoring_case(search.names[i], *typed)) return answer(search.first_entry + i);
+    }
     bell();
 }
 

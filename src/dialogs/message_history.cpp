@@ -36,7 +36,7 @@ public:
 
     void run() {
         const MenuScreen screen;
-        while (true) {
+        for (;;) {
             draw();
             const int key = inkey();
             if (is_leave_key(key)) return;
@@ -50,7 +50,7 @@ private:
     void draw() const {
         Term_clear();
         int rows = 0;
-        for (int line = position; line < count() && rows < page_size(); ++rows) {
+        for (int line = position; line < count() && rows < page_size(); rows++) {
             const int copies = selection == ALL_MESSAGES ? count_copies(lines, line) : 1;
             draw_line(lines[line].text, copies, screen_hgt - 1 - rows);
             line += copies;
@@ -117,7 +117,7 @@ private:
     bool find() {
         const auto wanted = ask("Find: ");
         if (!wanted) return true;
-        for (int line = position + 1; line < count(); ++line) {
+        for (int line = position + 1; line < count(); line++) {
             if (!contains(lines[line].text, *wanted)) continue;
             highlight = cut(lines[line].text, FIELD_LENGTH);
             return go_to(line);

@@ -29,7 +29,7 @@ using Line = int64_t;
 
 Line last_page() { return std::max<Line>(Line{max_line} - special_page_size, 0); }
 
-// A long step stops at either end of the listing; only a step from the very end wraps around.
+/// A long step stops at either end of the listing; only a step from the very end wraps around.
 Line back_by(int lines) { return cur_line > 0 ? std::max(cur_line - lines, 0) : -1; }
 
 Line next_page() {
@@ -76,7 +76,7 @@ int request_page_and_wait() {
 void show_motd(int delay) {
     const SavedScreen screen;
     Term_clear();
-    for (int row = 0; row < MOTD_LINES; ++row) {
+    for (int row = 0; row < MOTD_LINES; row++) {
         const std::string_view line = skip(Setup.motd, row * MOTD_LINE_LENGTH).substr(0, MOTD_LINE_LENGTH);
         put_str(until_nul(line), row, 0);
     }

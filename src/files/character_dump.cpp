@@ -21,7 +21,7 @@ constexpr int LAST_MESSAGES = 50;
 
 std::string rows_of(const term_win& screen, int first, int last) {
     std::string text;
-    for (int y = first; y <= last && y < screen.hgt; ++y) {
+    for (int y = first; y <= last && y < screen.hgt; y++) {
         for (const Cell& cell : screen.row(y)) text += cell.ch ? cell.ch : ' ';
         text += '\n';
     }
@@ -38,13 +38,13 @@ std::string item_line(int slot) { return format("%c) %s\n", index_to_label(slot)
 
 std::string equipment() {
     std::string text;
-    for (int slot = INVEN_WIELD; slot < INVEN_TOTAL; ++slot) text += item_line(slot);
+    for (int slot = INVEN_WIELD; slot < INVEN_TOTAL; slot++) text += item_line(slot);
     return text;
 }
 
 std::string pack() {
     std::string text;
-    for (int slot = 0; slot < INVEN_PACK; ++slot) {
+    for (int slot = 0; slot < INVEN_PACK; slot++) {
         const std::string& name = inventory_name[slot];
         if (!name.empty() && !prefix(name, "(nothing)")) text += item_line(slot);
     }
@@ -54,7 +54,7 @@ std::string pack() {
 std::string unique_kills() {
     std::string text;
     if (std::ranges::count(r_unique, UNIQUE_SLAIN) == 0) text = "You have not slain any unique monsters yourself.\n";
-    for (int i = 0; i < MAX_UNIQUES; ++i) {
+    for (int i = 0; i < MAX_UNIQUES; i++) {
         if (r_unique[i] == UNIQUE_SLAIN) text += format("You have slain %s.\n", r_unique_name[i]);
         if (r_unique[i] == UNIQUE_ASSISTED) text += format("You have assisted in slaying %s.\n", r_unique_name[i]);
     }

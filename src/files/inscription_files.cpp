@@ -49,7 +49,7 @@ void load_auto_inscriptions(std::string_view name) {
     take_until(lines, '\n'); // the header
 
     size_t overwritten = 0;
-    for (size_t pair = 0; pair < auto_inscription_rules.size(); ++pair) {
+    for (size_t pair = 0; pair < auto_inscription_rules.size(); pair++) {
         const auto pattern = read_line(lines, MAX_RULE_PATTERN);
         const auto tag = read_line(lines, MAX_RULE_TAG);
         if (!pattern) return;

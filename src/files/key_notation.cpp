@@ -14,8 +14,8 @@ struct NamedKey {
     int key;
 };
 
-constexpr NamedKey named_keys[] = {{'e', ESCAPE}, {'w', MACRO_WAIT}, {'\\', '\\'}, {'^', '^'}, {'s', ' '},
-                                   {'b', '\b'},   {'n', '\n'},       {'r', '\r'},  {'t', '\t'}};
+constexpr NamedKey NAMED_KEYS[]{{'e', ESCAPE}, {'w', MACRO_WAIT}, {'\\', '\\'}, {'^', '^'}, {'s', ' '},
+                                {'b', '\b'},   {'n', '\n'},       {'r', '\r'},  {'t', '\t'}};
 
 int deoct(char c) { return is_digit(c) ? c - '0' : 0; }
 
@@ -40,14 +40,14 @@ std::optional<uint8_t> spelled_key(std::string_view spelling) {
     if (spelling[1] == 'x') return 16 * dehex(spelling[2]) + dehex(spelling[3]);
     if (spelling.size() == 4) return 64 * deoct(spelling[1]) + 8 * deoct(spelling[2]) + deoct(spelling[3]);
 
-    const auto named = std::ranges::find(named_keys, spelling[1], &NamedKey::letter);
-    if (named == std::end(named_keys)) return std::nullopt;
+    const auto named = std::ranges::find(NAMED_KEYS, spelling[1], &NamedKey::letter);
+    if (named == std::end(NAMED_KEYS)) return std::nullopt;
     return named->key;
 }
 
 std::string spelling_of(uint8_t key) {
-    const auto named = std::ranges::find(named_keys, key, &NamedKey::key);
-    if (named != std::end(named_keys)) return {'\\', named->letter};
+    const auto named = std::ranges::find(NAMED_KEYS, key, &NamedKey::key);
+    if (named != std::end(NAMED_KEYS)) return {'\\', named->letter};
     if (is_printable(key)) return {static_cast<char>(key)};
     if (key < ' ') return {'^', static_cast<char>(key + '@')};
     return {'\\', 'x', hexify(key / 16), hexify(key)};

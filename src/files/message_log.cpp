@@ -11,13 +11,14 @@ namespace {
 /// Colour escapes are written the way the player types them.
 std::string as_plain_text(std::string_view message, bool ignore_color) {
     std::string text;
-    for (size_t i = 0; i < message.size(); ++i) {
-        if (message[i] != MARK_COLOR)
+    for (size_t i = 0; i < message.size(); i++) {
+        if (message[i] != MARK_COLOR) {
             text += message[i] == '\r' ? '\n' : message[i];
-        else if (ignore_color)
-            ++i;
-        else
+        } else if (ignore_color) {
+            i++;
+        } else {
             text += '{';
+        }
     }
     return text;
 }
@@ -26,7 +27,7 @@ std::string as_plain_text(std::string_view message, bool ignore_color) {
 
 int count_copies(std::span<const RecalledMessage> messages, size_t newest) {
     int copies = 1;
-    while (newest + copies < messages.size() && messages[newest + copies].repeats_newer) ++copies;
+    while (newest + copies < messages.size() && messages[newest + copies].repeats_newer) copies++;
     return copies;
 }
 
@@ -45,7 +46,7 @@ std::string dump_messages_aux(int lines, MessageSelection selection, bool ignore
     }
 
     std::string log;
-    for (auto line = newest_first.rbegin(); line != newest_first.rend(); ++line) log += '\n' + *line;
+    for (auto line = newest_first.rbegin(); line != newest_first.rend(); line++) log += '\n' + *line;
     return log + "\n\n";
 }
 

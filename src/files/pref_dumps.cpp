@@ -26,8 +26,9 @@ char line_letter(MacroKind kind) {
 
 std::string option_lines() {
     std::string text;
-    for (const option_type& option : option_info)
+    for (const option_type& option : option_info) {
         text += format("# Option '%s'\n%c:%s\n\n", option.o_desc, *option.o_var ? 'Y' : 'X', option.o_text);
+    }
     return text;
 }
 

@@ -52,10 +52,11 @@ std::optional<std::string> my_fgets2(const File& file) {
 size_t field_end(std::string_view text) {
     for (size_t i = 0; i < text.size(); i++) {
         if (text[i] == ':' || text[i] == '/') return i;
-        if (text[i] == '\\')
+        if (text[i] == '\\') {
             i++;
-        else if (text[i] == '\'')
+        } else if (text[i] == '\'') {
             i += prefix(skip(text, i), "'\\") ? 3 : 2;
+        }
     }
     return text.npos;
 }
@@ -63,8 +64,9 @@ size_t field_end(std::string_view text) {
 /// At most `count` fields, of which the last holds the rest.
 std::vector<std::string> tokenize(std::string_view text, size_t count) {
     std::vector<std::string> fields;
-    for (size_t end; fields.size() + 1 < count && (end = field_end(text)) != text.npos; text.remove_prefix(end + 1))
+    for (size_t end; fields.size() + 1 < count && (end = field_end(text)) != text.npos; text.remove_prefix(end + 1)) {
         fields.push_back(cut(text, end));
+    }
     fields.emplace_back(text);
     return fields;
 }
@@ -183,7 +185,8 @@ bool process_pref_file(std::string_view name) {
 
     const ScopedValue includers(open_files, open_files);
     open_files.insert(path);
-    while (const auto line = my_fgets2(file))
+    while (const auto line = my_fgets2(file)) {
         if (!process_pref_file_aux(*line)) report_bad_line(*line, std::string(name));
+    }
     return true;
 }

@@ -44,8 +44,9 @@ constexpr char FLOOR_DOT = 31;
 std::string next_numbered_name(std::string_view base) {
     int highest = 0;
     for (const std::string& file : list_directory(CAVRUND_DIR_USER).value_or(std::vector<std::string>())) {
-        if (prefix(file, base) && suffix(file, EXTENSION) && is_digit(file[base.size()]))
+        if (prefix(file, base) && suffix(file, EXTENSION) && is_digit(file[base.size()])) {
             highest = std::max(highest, leading_number(skip(file, base.size())));
+        }
     }
     return format("%s%04d", base, saturate(int64_t{highest} + 1));
 }
@@ -80,7 +81,7 @@ std::string page_of(const term_win& screen, std::string_view title) {
 
     uint8_t attr = screen.at(0, 0).attr;
     page += span_tag(attr);
-    for (int y = 0; y < screen.hgt; ++y) {
+    for (int y = 0; y < screen.hgt; y++) {
         for (const Cell& cell : screen.row(y)) {
             if (std::exchange(attr, cell.attr) != cell.attr) page += "</span>" + span_tag(attr);
             append_escaped(page, cell.ch);

@@ -26,14 +26,15 @@
 namespace {
 
 uint32_t from_legacy_flags(uint32_t legacy) {
-    constexpr std::pair<uint32_t, uint32_t> renumbering[] = {
+    constexpr std::pair<uint32_t, uint32_t> RENUMBERING[]{
         {0x01, PW_INVEN},   {0x02, PW_EQUIP},       {0x08, PW_CHARACTER},     {0x10, PW_LAGOMETER},
         {0x40, PW_MSG_ALL}, {0x40000, PW_MSG_CHAT}, {0x80000, PW_MSG_NOCHAT},
     };
 
     uint32_t flags = 0;
-    for (auto [old_bit, view] : renumbering)
+    for (auto [old_bit, view] : RENUMBERING) {
         if (legacy & old_bit) flags |= view;
+    }
     return flags;
 }
 

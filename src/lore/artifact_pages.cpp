@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr std::string_view DULL_FLAGS[] = {"SPECIAL_GENE", "HIDE_TYPE", "SHOW_MODS", "INSTA_ART", "LEVELS"};
+constexpr std::string_view DULL_FLAGS[]{"SPECIAL_GENE", "HIDE_TYPE", "SHOW_MODS", "INSTA_ART", "LEVELS"};
 
 /// The fields of a P line.
 struct Powers {
@@ -54,10 +54,11 @@ std::string protection_text(int tval, const Powers& powers) {
 
 std::string armour_text(int tval, const Powers& powers) {
     std::string text = protection_text(tval, powers);
-    if (powers.to_dam != 0)
+    if (powers.to_dam != 0) {
         text += ". " + attack_text(powers);
-    else if (powers.to_hit < 0)
+    } else if (powers.to_hit < 0) {
         text += format(". Bulkiness affecting to-hit: \377s(%d)\377u", powers.to_hit);
+    }
     return text;
 }
 
@@ -112,9 +113,10 @@ private:
     void add_kind(const GameLine& line) {
         tval = line.number(0);
         sval = line.number(1);
-        if (int bonus = line.number(2))
+        if (const int bonus = line.number(2)) {
             page.add_line(format("%sMagical bonus (to stats and/or abilities): \377s(%+d)\377u.",
                                  std::exchange(untold_rarity, ""), bonus));
+        }
     }
 
     void add_whereabouts(const GameLine& line) {
@@ -123,7 +125,7 @@ private:
                                           : format("Found around depth: \377s%d\377u. ", line.number(0)));
         if (line.number(1) == RARITY_UNFINDABLE) text = "This artifact is unfindable. ";
 
-        int weight = line.number(2);
+        const int weight = line.number(2);
         page.add_line(text + format("Weight: \377s%d.%d lb\377u. Value: \377s%d Au\377u.", weight / 10, weight % 10,
                                     line.number(3)));
     }
@@ -134,9 +136,9 @@ private:
         } else if (is_melee_weapon(tval) || is_ammunition(tval) || tval == TV_BOOMERANG) {
             page.add_line(weapon_text(powers) + ".");
         } else if (tval == TV_SHOOTER) {
-            int multiplier = shooter_multiplier(sval) + extra_might;
+            const int multiplier = shooter_multiplier(sval) + extra_might;
             shooter = {powers, multiplier, page.add_line(shooter_text(multiplier, powers) + ".")};
-        } else if (std::string text = trinket_text(powers); !text.empty()) {
+        } else if (const std::string text = trinket_text(powers); !text.empty()) {
             page.add_line(text + ".");
         }
     }
@@ -150,8 +152,9 @@ private:
             extra_might = true;
             if (shooter) page.revise_line(shooter->place, shooter_text(++shooter->multiplier, shooter->powers) + ".");
         }
-        if (size_t at = words.find(WINNERS_ONLY); at != words.npos)
+        if (size_t at = words.find(WINNERS_ONLY); at != words.npos) {
             words.replace(at, WINNERS_ONLY.size(), "\377vWINNERS_ONLY\377s");
+        }
         page.add_flags(words);
     }
 
@@ -184,6 +187,6 @@ PasteLines artifact_stats_aux(const ArtifactEntry& artifact) {
 
     LorePage page = page_about(artifact);
     Statistics statistics(page, artifact);
-    while (auto line = file.next_in_record()) statistics.add(*line);
+    while (const auto line = file.next_in_record()) statistics.add(*line);
     return page.paste_lines();
 }

@@ -7,9 +7,10 @@
 namespace {
 
 bool is_dropped(std::string_view line, char separator, DropRules rules) {
-    if (separator == '$')
+    if (separator == '$') {
         return rules.special_servers &&
                (prefix(line, "$RPG_SERVER") || prefix(line, "$TEST_SERVER") || prefix(line, "$ARCADE_SERVER"));
+    }
     return (rules.halloween_jokes && prefix(line, "$HALLOWEEN") && contains(line, "JOKECAVRUND")) ||
            (rules.old_shields && prefix(line, "$USE_NEW_SHIELDS"));
 }
@@ -17,7 +18,7 @@ bool is_dropped(std::string_view line, char separator, DropRules rules) {
 std::optional<GameLine> without_conditions(std::string_view line, DropRules rules) {
     bool halloween = false;
     while (prefix(line, "$") || prefix(line, "%")) {
-        size_t end = line.find_first_of("$!", 1);
+        const size_t end = line.find_first_of("$!", 1);
         if (end == line.npos || is_dropped(line, line[end], rules)) return std::nullopt;
         if (line[end] == '$' && prefix(line, "$HALLOWEEN")) halloween = true;
         line.remove_prefix(end + 1);
@@ -47,15 +48,17 @@ GameFile::GameFile(std::string_view name, DropRules rules)
 std::optional<GameLine> GameFile::next() {
     if (held_back) return std::exchange(held_back, std::nullopt);
     if (!file) return std::nullopt;
-    while (auto text = my_fgets(file))
-        if (auto line = without_conditions(*text, rules)) return line;
+    while (const auto text = my_fgets(file)) {
+        if (const auto line = without_conditions(*text, rules)) return line;
+    }
     return std::nullopt;
 }
 
 bool GameFile::find_record(int index) {
     const ScopedValue unconditional(rules, {});
-    while (auto line = next())
+    while (const auto line = next()) {
         if (line->tag() == 'N' && line->number(0) == index) return true;
+    }
     return false;
 }
 

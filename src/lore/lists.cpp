@@ -37,17 +37,18 @@ struct MonsterMarks {
 
 void settle_newest_monster(MonsterMarks marks) {
     if (monster_list.empty()) return;
-    if (marks.discard)
+    if (marks.discard) {
         monster_list.pop_back();
-    else if (marks.any_colour)
+    } else if (marks.any_colour) {
         monster_list.back().any_colour = true;
-    else if (marks.multi_colour)
+    } else if (marks.multi_colour) {
         monster_list.back().breath_coloured = true;
+    }
 }
 
 MonsterEntry read_monster(GameFile& file, const GameLine& head, MonsterMarks& marks) {
     MonsterEntry monster{head.number(0), cut(*head.name(), MAX_SHORT_TEXT)};
-    while (auto line = file.next()) {
+    while (const auto line = file.next()) {
         if (line->tag() == 'F') marks.note(line->text);
 
         // Read by position, since the symbol may itself be a colon.
@@ -62,7 +63,7 @@ MonsterEntry read_monster(GameFile& file, const GameLine& head, MonsterMarks& ma
 
 /// The next N line; none at the end of the file, and in a file that is too old.
 std::optional<GameLine> next_head(GameFile& file, const version_type& old_format) {
-    while (auto line = file.next()) {
+    while (const auto line = file.next()) {
         if (line->tag() == 'V') file.note_version(*line);
         if (line->tag() == 'N') return file.is_newer_than(old_format) ? line : std::nullopt;
     }
@@ -73,24 +74,26 @@ std::optional<GameLine> next_head(GameFile& file, const version_type& old_format
 std::string plain_kind_name(std::string_view pattern) {
     std::string name;
     for (size_t i = 0; i < pattern.size(); i++) {
-        if (pattern[i] == '&')
+        if (pattern[i] == '&') {
             i++;
-        else if (pattern[i] != '~')
+        } else if (pattern[i] != '~') {
             name += pattern[i];
+        }
     }
     return name;
 }
 
 int smallest_rarity(std::string_view allocations) {
     int smallest = RARITY_UNFINDABLE;
-    for (size_t i = 0; i < allocations.size(); i++)
+    for (size_t i = 0; i < allocations.size(); i++) {
         if (allocations[i] == '/') smallest = std::min(smallest, leading_number(skip(allocations, i + 1)));
+    }
     return smallest;
 }
 
 KindEntry read_kind(GameFile& file, std::string_view name) {
     KindEntry kind{plain_kind_name(name)};
-    while (auto line = file.next_in_record()) {
+    while (const auto line = file.next_in_record()) {
         if (line->tag() == 'A') kind.rarity = smallest_rarity(line->body());
         if (line->tag() == 'I') {
             kind.tval = line->number(0);
@@ -115,8 +118,8 @@ ArtifactRecord read_artifact(GameFile& file, const ArtifactRecord& previous) {
     ArtifactRecord record{previous.tval, previous.sval};
     bool powers_seen = false;
     bool flags_seen = false;
-    while (auto line = file.next()) {
-        char tag = line->tag();
+    while (const auto line = file.next()) {
+        const char tag = line->tag();
         record.special_gene = tag == 'F' && contains(line->text, "SPECIAL_GENE");
         if ((flags_seen && tag != 'F') || (powers_seen && tag == 'N') || record.special_gene) {
             if (powers_seen) file.put_back(*line);
@@ -141,7 +144,7 @@ int combined_rarity(int64_t own, int64_t kind) {
     own = std::max<int64_t>(own, 1);
     if (kind <= 0) return (10000 / own) * (10000 / own) / 100;
 
-    auto drag = [](int64_t rarity) { return rarity * rarity / 500 + rarity; };
+    const auto drag = [](int64_t rarity) { return rarity * rarity / 500 + rarity; };
     const int64_t own_drag = drag(own);
     if (own < kind) own = std::min<int64_t>(own + drag(kind), 100);
     if (kind < own) kind = std::min<int64_t>(kind + own_drag, 100);
@@ -149,9 +152,9 @@ int combined_rarity(int64_t own, int64_t kind) {
 }
 
 ArtifactEntry artifact_entry(const GameLine& head, const ArtifactRecord& record) {
-    auto kind = std::ranges::find_if(
+    const auto kind = std::ranges::find_if(
         kind_list, [&](const KindEntry& entry) { return entry.tval == record.tval && entry.sval == record.sval; });
-    bool kind_known = kind != kind_list.end();
+    const bool kind_known = kind != kind_list.end();
 
     std::string name(*head.name());
     if (kind_known) name = "The " + kind->name + " " + name;
@@ -165,8 +168,8 @@ void init_monster_list() {
     monster_list.clear();
     GameFile file(MONSTER_FILE, {.special_servers = true, .halloween_jokes = true});
     MonsterMarks marks;
-    while (auto line = file.next()) {
-        char tag = line->tag();
+    while (const auto line = file.next()) {
+        const char tag = line->tag();
         if (tag == 'V') file.note_version(*line);
         if (tag != 'N' && tag != 'F' && tag != 'W') continue;
         if (!file.is_newer_than(OLD_MONSTER_FORMAT)) break;
@@ -185,7 +188,7 @@ void init_monster_list() {
 void init_kind_list() {
     kind_list.clear();
     GameFile file(KIND_FILE, {});
-    while (auto head = next_head(file, OLD_KIND_FORMAT)) {
+    while (const auto head = next_head(file, OLD_KIND_FORMAT)) {
         if (head->name() && head->number(0) != 0) kind_list.push_back(read_kind(file, *head->name()));
         if (kind_list.size() == MAX_KINDS) break;
     }
@@ -195,7 +198,7 @@ void init_artifact_list() {
     artifact_list.clear();
     GameFile file(ARTIFACT_FILE, {.special_servers = true});
     ArtifactRecord record;
-    while (auto head = next_head(file, OLD_ARTIFACT_FORMAT)) {
+    while (const auto head = next_head(file, OLD_ARTIFACT_FORMAT)) {
         if (head->name().value_or("").size() < 2) continue;
         record = read_artifact(file, record);
         if (!record.unfindable) artifact_list.push_back(artifact_entry(*head, record));

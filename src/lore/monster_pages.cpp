@@ -17,8 +17,8 @@ constexpr int NORMAL_SPEED = 110;
 constexpr int FIRST_BLOW_COLUMN = 2;
 constexpr int BLOW_WIDTH = 19;
 
-constexpr std::string_view DULL_FLAGS[] = {"PLURAL",  "SPECIAL_GENE", "FORCE_SLEEP", "DROP_CORPSE", "DROP_SKELETON",
-                                           "HAS_EGG", "IMPRESSED",    "MORTAL",      "POSSESSOR",   "DEATH_ORB"};
+constexpr std::string_view DULL_FLAGS[]{"PLURAL",  "SPECIAL_GENE", "FORCE_SLEEP", "DROP_CORPSE", "DROP_SKELETON",
+                                        "HAS_EGG", "IMPRESSED",    "MORTAL",      "POSSESSOR",   "DEATH_ORB"};
 
 /// Chat lines are short of room, so some words are shortened in them.
 enum class Wording { full, pasted };
@@ -30,7 +30,7 @@ LorePage page_about(const MonsterEntry& monster) {
 }
 
 std::string speed_text(int speed) {
-    int bonus = saturate(int64_t{speed} - NORMAL_SPEED);
+    const int bonus = saturate(int64_t{speed} - NORMAL_SPEED);
     return bonus == 0 ? "Normal" : format("%s%d", bonus > 0 ? "Fast +" : "Slow ", bonus);
 }
 
@@ -61,7 +61,7 @@ std::string_view weight_class(int pounds, Wording wording) {
 }
 
 std::string habitat_line(const GameLine& line, Wording wording) {
-    int pounds = line.number(2) / 10;
+    const int pounds = line.number(2) / 10;
     return format("\377uLevel (depth): \377s%d\377u. \377s%s\377u. \377s%s (%d lb)\377u. XP: \377s%d\377u.",
                   line.number(0), rarity_text(line.number(1), wording), weight_class(pounds, wording), pounds,
                   line.number(3));
@@ -72,27 +72,28 @@ std::string limbs_text(const GameLine& line) {
         std::string_view name;
         bool counted;
     };
-    constexpr Limb limbs[] = {{"hands", false}, {"torso", false}, {"arms", false},
-                              {"ring", true},   {"head", false},  {"leg", true}};
+    constexpr Limb LIMBS[]{{"hands", false}, {"torso", false}, {"arms", false},
+                           {"ring", true},   {"head", false},  {"leg", true}};
 
     std::string text;
-    for (int i = 0; i < std::ssize(limbs); i++) {
-        int count = line.number(i);
+    for (int i = 0; i < std::ssize(LIMBS); i++) {
+        const int count = line.number(i);
         if (count == 0) continue;
-        text += format(text.empty() ? "%^s%s" : "\377u, \377s%s%s", limbs[i].name,
-                       limbs[i].counted && count != 1 ? "s" : "");
+        text += format(text.empty() ? "%^s%s" : "\377u, \377s%s%s", LIMBS[i].name,
+                       LIMBS[i].counted && count != 1 ? "s" : "");
     }
     return (text.empty() ? "None" : text) + ".";
 }
 
 std::string drops_text(const GameLine& line, Wording wording) {
-    const std::string_view themes[] = {"valuables", "combat", wording == Wording::full ? "magic items" : "magic",
-                                       "tools"};
+    const std::string_view themes[]{"valuables", "combat", wording == Wording::full ? "magic items" : "magic", "tools"};
 
     std::string text;
-    for (int i = 0; i < std::ssize(themes); i++)
-        if (int share = line.number(i))
+    for (int i = 0; i < std::ssize(themes); i++) {
+        if (const int share = line.number(i)) {
             text += format("%s\377s%d%% %s\377u", text.empty() ? "" : ", ", share, themes[i]);
+        }
+    }
     return (text.empty() ? "\377sNothing (or junk/miscellaneous items)\377u" : text) + ".";
 }
 
@@ -104,8 +105,9 @@ public:
         switch (line.tag()) {
         case 'I': page.add_line(vitals_line(line)); break;
         case 'W':
-            if (!std::exchange(habitat_seen, true))
+            if (!std::exchange(habitat_seen, true)) {
                 page.add_line(habitat_line(line, Wording::full), habitat_line(line, Wording::pasted));
+            }
             break;
         case 'E':
             page.add_line("Usable limbs (mimicry users): \377s" + limbs_text(line),
@@ -181,6 +183,6 @@ PasteLines monster_stats_aux(const MonsterEntry& monster) {
 
     LorePage page = page_about(monster);
     Statistics statistics(page);
-    while (auto line = file.next_in_record()) statistics.add(*line);
+    while (const auto line = file.next_in_record()) statistics.add(*line);
     return page.paste_lines();
 }

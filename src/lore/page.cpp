@@ -34,7 +34,7 @@ struct Highlight {
     std::vector<std::string_view> keywords;
 };
 
-const Highlight highlights[] = {
+const Highlight HIGHLIGHTS[]{
     {'w', {"IM_COLD", "IM_FIRE", "IM_ACID", "IM_ELEC", "IM_POIS", "IM_WATER"}},
     {'y', {"SUSCEP_COLD", "SUSCEP_FIRE", "SUSCEP_ACID", "SUSCEP_ELEC", "SUSCEP_POIS", "HURT_LITE", "HURT_ROCK"}},
     {'o', {"ANIMAL", "ORC", "TROLL", "GIANT", "DRAGON", "DEMON", "UNDEAD", "EVIL", "GOOD"}},
@@ -80,9 +80,9 @@ void LorePage::revise_line(LinePlace place, std::string_view text) {
 
 void LorePage::add_description(GameFile& file) {
     start_paste_line(IN_UMBER);
-    while (auto line = file.next_in_record()) {
+    while (const auto line = file.next_in_record()) {
         if (line->tag() != 'D') continue;
-        std::string_view text = line->body().substr(0, line->body().find_last_not_of(' ') + 1);
+        const std::string_view text = line->body().substr(0, line->body().find_last_not_of(' ') + 1);
         draw_text(text);
         next_row();
         paste_description(text);
@@ -90,10 +90,10 @@ void LorePage::add_description(GameFile& file) {
 }
 
 void LorePage::paste_description(std::string_view text) {
-    auto fits = [&](size_t length) { return pasted.back().size() + length <= description_paste_width(); };
+    const auto fits = [&](size_t length) { return pasted.back().size() + length <= description_paste_width(); };
 
     while (!fits(text.size())) {
-        size_t word_length = text.find(' ');
+        const size_t word_length = text.find(' ');
         if (word_length == text.npos || !fits(word_length)) {
             start_paste_line(IN_UMBER);
             break;
@@ -120,10 +120,10 @@ void LorePage::begin_abilities(int one_in) {
 void LorePage::add_flags(std::string_view words) {
     place(words);
 
-    size_t used = pasted.back().size();
+    const size_t used = pasted.back().size();
     if (used + words.size() >= flags_paste_limit()) {
-        size_t room = used < flags_paste_limit() ? flags_paste_limit() - used - 1 : 0;
-        size_t whole_words = words.substr(0, room).rfind(' ') + 1;
+        const size_t room = used < flags_paste_limit() ? flags_paste_limit() - used - 1 : 0;
+        const size_t whole_words = words.substr(0, room).rfind(' ') + 1;
         paste(words.substr(0, whole_words));
         start_paste_line(IN_SLATE);
         words.remove_prefix(whole_words);
@@ -132,7 +132,7 @@ void LorePage::add_flags(std::string_view words) {
 }
 
 void LorePage::add_abilities(std::string_view words) {
-    std::string_view wrapped = place(words);
+    const std::string_view wrapped = place(words);
     paste(words.substr(0, words.size() - wrapped.size()));
 
     // Two rows of the screen fill one chat line.
@@ -141,13 +141,13 @@ void LorePage::add_abilities(std::string_view words) {
 }
 
 std::string_view LorePage::place(std::string_view words) {
-    auto put = [&](std::string_view piece) {
+    const auto put = [&](std::string_view piece) {
         draw(column, TERM_SLATE, piece);
         column += visible_length(piece);
     };
 
     while (!words.empty()) {
-        size_t word_length = std::min(words.find(' '), words.size());
+        const size_t word_length = std::min(words.find(' '), words.size());
         if (column + word_length > LAST_COLUMN) {
             next_row();
             wraps++;
@@ -163,29 +163,33 @@ std::string_view LorePage::place(std::string_view words) {
 
 PasteLines LorePage::paste_lines() const {
     PasteLines lines;
-    for (const std::string& line : pasted)
+    for (const std::string& line : pasted) {
         if (lines.size() < MAX_PASTE_LINES) lines.push_back(cut(line, LONGEST_PASTE));
+    }
     return lines;
 }
 
 std::string flag_words(std::string_view flags, std::span<const std::string_view> left_out) {
     // The blank in front lets the first flag be found like any other.
     std::string words = " ";
-    for (char c : flags)
+    for (char c : flags) {
         if (c != ' ') words += c == '|' ? ' ' : c;
+    }
     words += ' ';
 
-    for (std::string_view flag : left_out)
+    for (std::string_view flag : left_out) {
         if (size_t at = words.find(format(" %s ", flag)); at != words.npos) words.erase(at, flag.size() + 1);
+    }
     return words.substr(1);
 }
 
 std::string highlight_flags(std::string words) {
-    for (const auto& [colour_letter, keywords] : highlights) {
+    for (const auto& [colour_letter, keywords] : HIGHLIGHTS) {
         for (std::string_view keyword : keywords) {
             size_t at = words.find(keyword);
-            if (at == 0 || (at != words.npos && words[at - 1] == ' '))
+            if (at == 0 || (at != words.npos && words[at - 1] == ' ')) {
                 words.replace(at, keyword.size(), format("\377%c%s\377s", colour_letter, keyword));
+            }
         }
     }
     return words;

@@ -27,7 +27,7 @@ namespace {
 /// The entries that come before the powers.
 enum { NEXT_FORM, NEXT_FITTING_FORM, NAMED_FORM, PREFERRED_IMMUNITY, FIXED_ENTRIES };
 
-constexpr std::string_view fixed_entries[FIXED_ENTRIES] = {
+constexpr std::string_view FIXED_LINES[FIXED_ENTRIES]{
     " a) Polymorph Self into next known form",
     " b) Polymorph Self into next known form with fitting extremities",
     " c) Polymorph Self into..",
@@ -51,8 +51,9 @@ void send_mimic(int value, int dir = 0) { Send_activate_skill(MKEY_MIMIC_POWER, 
 /// Indices of innate_powers.
 std::vector<int> available_powers() {
     std::vector<int> powers;
-    for (int power = 0; power < std::ssize(innate_powers); power++)
+    for (int power = 0; power < std::ssize(innate_powers); power++) {
         if ((p_ptr->innate_spells[power / 32] >> (power % 32)) & 1) powers.push_back(power);
+    }
     return powers;
 }
 
@@ -67,8 +68,9 @@ void print_power(int place, const magic_type& power) {
 
 void print_mimic_spells(const std::vector<int>& powers) {
     print_rows(MAP_LEFT, {format("    %-20s%-6s%s", "Name", "Fail%", "Cost")});
-    for (int entry = 0; entry < FIXED_ENTRIES; entry++)
-        c_prt(TERM_L_WHITE, fixed_entries[entry], FIRST_ENTRY_ROW + entry, MAP_LEFT);
+    for (int entry = 0; entry < FIXED_ENTRIES; entry++) {
+        c_prt(TERM_L_WHITE, FIXED_LINES[entry], FIRST_ENTRY_ROW + entry, MAP_LEFT);
+    }
 
     const int listed = std::min<int>(powers.size(), 2 * POWERS_PER_COLUMN);
     for (int place = 0; place < listed; place++) print_power(place, innate_powers[powers[place]]);
@@ -95,8 +97,9 @@ std::optional<int> form_named(std::string_view name) {
         return std::nullopt;
     }
     name = without_leading(name, '@');
-    for (const MonsterEntry& monster : monster_list)
+    for (const MonsterEntry& monster : monster_list) {
         if (equal_ignoring_case(monster.name, name)) return monster.code;
+    }
 
     c_msg_print("Form not found. Make sure the file lib/game/r_info.txt is up to date.");
     return std::nullopt;
@@ -117,8 +120,9 @@ void print_immunities() {
 }
 
 void prefer_immunity() {
-    if (!server_has(feature::preferred_immunity))
+    if (!server_has(feature::preferred_immunity)) {
         return c_msg_print("Server version too old - this feature is not available.");
+    }
 
     const NameSearch search{.prompt = "Immunity? ",
                             .names = {"Check", "None", "Lightning", "Frost", "Acid", "Fire", "Poison", "Water"},

@@ -16,8 +16,11 @@ struct Figures {
 };
 
 using Figure = int Figures::*;
-constexpr Figure dam = &Figures::damage, dice = &Figures::dice, sides = &Figures::sides, rad = &Figures::radius,
-                 dur = &Figures::duration;
+constexpr Figure DAM = &Figures::damage;
+constexpr Figure DICE = &Figures::dice;
+constexpr Figure SIDES = &Figures::sides;
+constexpr Figure RAD = &Figures::radius;
+constexpr Figure DUR = &Figures::duration;
 
 /// What a spell does: a format and the figures that it takes.
 struct Info {
@@ -30,52 +33,53 @@ struct InfoPair {
     Info enhanced;
 };
 
-constexpr Info lasting(std::string_view text) { return {text, {dur, dice, sides}}; }
+constexpr Info lasting(std::string_view text) { return {text, {DUR, DICE, SIDES}}; }
 
 // As r_types.
-constexpr InfoPair form_info[] = {
-    {{" dam %dd%d", {dice, sides}}, {" dam %dd%d beam", {dice, sides}}},
-    {{" dam %d rad %d dur %d", {dam, rad, dur}}, {" dam %d rad %d dur %d", {dam, rad, dur}}},
-    {{" dam %d rad %d", {dam, rad}}, {" dam %d rad %d", {dam, rad}}},
+constexpr InfoPair FORM_INFO[]{
+    {{" dam %dd%d", {DICE, SIDES}}, {" dam %dd%d beam", {DICE, SIDES}}},
+    {{" dam %d rad %d dur %d", {DAM, RAD, DUR}}, {" dam %d rad %d dur %d", {DAM, RAD, DUR}}},
+    {{" dam %d rad %d", {DAM, RAD}}, {" dam %d rad %d", {DAM, RAD}}},
     {{""}, {""}}, // a sign goes by its projection
-    {{" dam %d rad %d", {dam, rad}}, {" warding"}},
-    {{" dam %d dur %d", {dam, dur}}, {" dam %d", {dam}}},
+    {{" dam %d rad %d", {DAM, RAD}}, {" warding"}},
+    {{" dam %d dur %d", {DAM, DUR}}, {" dam %d", {DAM}}},
     {{" rune resist"}, {" rune misc"}},
 };
 
 // As r_projections.
-constexpr InfoPair sign_info[] = {
-    {{" call light dam %d rad %d", {dam, rad}}, {" starlite dam %dd%d", {dice, sides}}},
-    {{" call dark dam %d rad %d", {dam, rad}}, {" invis dur %dd%d", {dice, sides}}},
-    {{" tele %d", {rad}}, {" teleport"}},
+constexpr InfoPair SIGN_INFO[]{
+    {{" call light dam %d rad %d", {DAM, RAD}}, {" starlite dam %dd%d", {DICE, SIDES}}},
+    {{" call dark dam %d rad %d", {DAM, RAD}}, {" invis dur %dd%d", {DICE, SIDES}}},
+    {{" tele %d", {RAD}}, {" teleport"}},
     {{" obliteration"}, {" genocide"}},
     {{" polymorph self"}, lasting(" chaotic brand dur %d+%dd%d")},
     {{" remove curses"}, {" remove *curses*"}},
     {{" monster confusion"}, {" identify"}},
-    {{" anchor dur %d", {dur}}, {" tele-forward"}},
+    {{" anchor dur %d", {DUR}}, {" tele-forward"}},
     {lasting(" res electricity dur %d+%dd%d"), lasting(" lightning brand dur %d+%dd%d")},
     {lasting(" res fire dur %d+%dd%d"), lasting(" fire brand dur %d+%dd%d")},
-    {{" neutralize poison"}, {" regen pow %d dur %d", {dam, dur}}},
-    {{" tele-to rad %d", {rad}}, {" tele-forward"}},
+    {{" neutralize poison"}, {" regen pow %d dur %d", {DAM, DUR}}},
+    {{" tele-to rad %d", {RAD}}, {" tele-forward"}},
     {lasting(" res cold dur %d+%dd%d"), lasting(" frost brand dur %d+%dd%d")},
     {lasting(" res acid dur %d+%dd%d"), lasting(" acid brand dur %d+%dd%d")},
     {lasting(" res poison dur %d+%dd%d"), lasting(" poison brand dur %d+%dd%d")},
-    {{" +%d speed dur %d+%dd%d", {dam, dur, dice, sides}}, {" recharging pow %d", {dam}}},
-    {{" disarm rad %d", {rad}}, {" disarming"}},
-    {{" earthquake rad %d", {rad}}, {" dig"}},
+    {{" +%d speed dur %d+%dd%d", {DAM, DUR, DICE, SIDES}}, {" recharging pow %d", {DAM}}},
+    {{" disarm rad %d", {RAD}}, {" disarming"}},
+    {{" earthquake rad %d", {RAD}}, {" dig"}},
     {{" unmagic"}, {" cancellation"}},
-    {{" +%d AC dur %dd%d", {dam, dice, sides}}, {" reflect dur %dd%d", {dice, sides}}},
+    {{" +%d AC dur %dd%d", {DAM, DICE, SIDES}}, {" reflect dur %dd%d", {DICE, SIDES}}},
     {lasting(" resistance dur %d+%dd%d"), lasting(" power brand dur %d+%dd%d")},
 };
 
-static_assert(std::size(form_info) == r_types.size() && std::size(sign_info) == r_projections.size());
+static_assert(std::size(FORM_INFO) == r_types.size() && std::size(SIGN_INFO) == r_projections.size());
 
 Info info_of(const Runespell& spell, FormListFor purpose) {
-    const bool is_sign = spell.type == FORM_SIGN && has_index(sign_info, spell.projection);
-    if (is_sign && spell.projection == PROJ_CHAOS && spell.enhanced() && purpose == FormListFor::macro)
+    const bool is_sign = spell.type == FORM_SIGN && has_index(SIGN_INFO, spell.projection);
+    if (is_sign && spell.projection == PROJ_CHAOS && spell.enhanced() && purpose == FormListFor::macro) {
         return lasting(" chaos brand dur %d+%dd%d");
+    }
 
-    const InfoPair& pair = is_sign ? sign_info[spell.projection] : form_info[spell.type];
+    const InfoPair& pair = is_sign ? SIGN_INFO[spell.projection] : FORM_INFO[spell.type];
     return spell.enhanced() ? pair.enhanced : pair.plain;
 }
 
@@ -95,8 +99,9 @@ Figures figures_of(const Runespell& spell) {
 
 std::string filled_in(const Info& info, const Figures& figures) {
     std::vector<FormatArgument> arguments;
-    for (Figure figure : info.figures)
+    for (Figure figure : info.figures) {
         if (figure) arguments.emplace_back(figures.*figure);
+    }
     return vstrnfmt(0, info.text, arguments);
 }
 
@@ -130,12 +135,13 @@ std::vector<std::string> imperative_lines(uint16_t element_flags) {
     const int skill = rspell_skill(flags_to_elements(element_flags));
 
     std::vector<std::string> lines;
-    for (const r_imperative& entry : r_imperatives)
+    for (const r_imperative& entry : r_imperatives) {
         lines.push_back(format("\377%c%c) %-10s %5d %3d%% %s%d%% %5d%% %5s%d %7d%% %5d%%",
                                entry.level < skill ? 'G' : 'D', 'a' + lines.size(), entry.name, entry.level,
                                entry.cost * 10, modifier_prefix(entry.fail), entry.fail, entry.damage * 10,
                                entry.radius < 0 ? "-" : "+", std::abs(entry.radius), entry.duration * 10,
                                entry.energy * 10));
+    }
     return lines;
 }
 

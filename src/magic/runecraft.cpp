@@ -24,7 +24,7 @@ namespace {
 
 constexpr int MAX_ELEMENTS = 2;
 
-constexpr ItemPrompt sigil_bearer{
+constexpr ItemPrompt SIGIL_BEARER{
     .text = "Place a rune on which item? ", .mode = ITEM_MODE_EQUIP, .filter = item_tester_hook_sigil};
 
 /// The flag of the chosen entry of a rune table, or 0. The letter after the last, and what `leaves`, choose nothing.
@@ -47,8 +47,9 @@ bool is_no_letter(int key) { return !is_lower(key); }
 
 void rcraft_print_elements(uint16_t chosen) {
     std::vector<std::string> lines;
-    for (const r_element& element : r_elements)
+    for (const r_element& element : r_elements) {
         lines.push_back(format("\377%c%c) %-11s", chosen & element.flag ? 'U' : 'G', 'a' + lines.size(), element.name));
+    }
     print_list(MAP_LEFT, "   Element", lines);
 }
 
@@ -98,6 +99,6 @@ void do_runespell() {
     const uint16_t modifiers = imperative | form;
     const std::optional<int> dir = rspell_needs_direction(elements, modifiers) ? get_dir() : 0;
     if (!dir) return;
-    const ItemChoice item = form == r_types[FORM_SIGIL].flag ? ask_item(sigil_bearer) : ItemChoice{0};
+    const ItemChoice item = form == r_types[FORM_SIGIL].flag ? ask_item(SIGIL_BEARER) : ItemChoice{0};
     if (item) Send_activate_skill(MKEY_RUNECRAFT, elements, modifiers, *dir, *item, 0);
 }

@@ -129,9 +129,10 @@ void browse_school_spell(int item, int sval, int pval) {
     while (const auto key = get_com(prompt)) {
         Term_restore();
         const int row_below_list = book.print();
-        if (const auto position = lettered_entry(to_lower(*key), count))
+        if (const auto position = lettered_entry(to_lower(*key), count)) {
             book.print_description(*position, row_below_list);
-        else
+        } else {
             bell();
+        }
     }
 }

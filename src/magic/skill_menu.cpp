@@ -29,8 +29,9 @@ std::vector<int> activable_skills() {
     for (int skill = 1; skill < MAX_SKILLS; skill++) {
         const int mkey = s_info[skill].action_mkey;
         const auto has_this_action = [mkey](int other) { return s_info[other].action_mkey == mkey; };
-        if (mkey && p_ptr->s_info[skill].value && std::ranges::none_of(skills, has_this_action))
+        if (mkey && p_ptr->s_info[skill].value && std::ranges::none_of(skills, has_this_action)) {
             skills.push_back(skill);
+        }
     }
     return skills;
 }
@@ -102,14 +103,15 @@ private:
         if (screenshot_key(key)) return true;
 
         const int position = start + to_lower(key) - 'a';
-        if (key == '+' || key == '-')
+        if (key == '+' || key == '-') {
             scroll(key == '+' ? BATCH_SIZE : -BATCH_SIZE, menu);
-        else if (key == '@')
+        } else if (key == '@') {
             ask_action(menu);
-        else if (has_index(skills, position))
+        } else if (has_index(skills, position)) {
             menu.answer(skills[position]);
-        else
+        } else {
             return false;
+        }
         return true;
     }
 

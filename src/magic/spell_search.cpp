@@ -18,11 +18,12 @@ constexpr int MAX_NAMES_IN_BOOK = 255;
 
 /// 1..6, or 0 for a name without a rank.
 int rank_of(std::string_view name) {
-    constexpr std::string_view numerals[] = {" I", " II", " III", " IV", " V", " VI"};
+    constexpr std::string_view NUMERALS[]{" I", " II", " III", " IV", " V", " VI"};
     if (name.size() <= 3) return 0;
 
-    for (int i = 0; i < std::ssize(numerals); i++)
-        if (suffix(upper_case(name), numerals[i])) return i + 1;
+    for (int i = 0; i < std::ssize(NUMERALS); i++) {
+        if (suffix(upper_case(name), NUMERALS[i])) return i + 1;
+    }
     return 0;
 }
 

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::array stances{"Balanced stance (standard)", "Defensive stance", "Offensive stance"};
+constexpr std::array STANCES{"Balanced stance (standard)", "Defensive stance", "Offensive stance"};
 
 /// By the bit that is set once the technique is learned.
 using TechniqueNames = std::array<std::string_view, 16>;
@@ -63,12 +63,12 @@ std::optional<int> get_technique(const TechniqueNames& names, int32_t learned) {
 std::optional<int> get_melee_technique() { return get_technique(melee_techniques, p_ptr->melee_techniques); }
 std::optional<int> get_ranged_technique() { return get_technique(ranged_techniques, p_ptr->ranged_techniques); }
 
-void print_combatstances() { print_names({stances.begin(), stances.end()}); }
+void print_combatstances() { print_names({STANCES.begin(), STANCES.end()}); }
 
 std::optional<int> get_combatstance() {
     return ask_list(
-        {.text = format("(Stances %c-%c, *=List, ESC=exit) enter which stance? ", 'a', last_letter(stances.size())),
-         .count = stances.size(),
+        {.text = format("(Stances %c-%c, *=List, ESC=exit) enter which stance? ", 'a', last_letter(STANCES.size())),
+         .count = STANCES.size(),
          .draw = print_combatstances});
 }
 
@@ -83,8 +83,9 @@ void do_melee_technique() {
 }
 
 void do_ranged_technique() {
-    if (const auto technique = get_ranged_technique())
+    if (const auto technique = get_ranged_technique()) {
         Send_activate_skill(MKEY_RANGED_TECHNIQUE, 0, *technique, 0, 0, 0);
+    }
 }
 
 void do_breath() {

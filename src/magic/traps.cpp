@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr ItemPrompt trap_kit{
+constexpr ItemPrompt TRAP_KIT{
     .text = "Use which trapping kit? ", .mode = PACK_BY_NAME, .tval = TV_TRAP_KIT, .name_prompt = "Trap kit name? "};
 
 constexpr ItemPrompt load_prompt(int tval, ItemTester filter = nullptr) {
@@ -21,7 +21,7 @@ constexpr ItemPrompt load_prompt(int tval, ItemTester filter = nullptr) {
 }
 
 /// By the kit's sval, from 1.
-constexpr ItemPrompt loads[] = {
+constexpr ItemPrompt LOADS[]{
     load_prompt(TV_SHOT),
     load_prompt(TV_ARROW),
     load_prompt(TV_BOLT),
@@ -38,7 +38,7 @@ ItemChoice ask_part(const ItemPrompt& prompt, std::string_view when_none) {
 }
 
 ItemPrompt load_for(int kit_sval) {
-    if (has_index(loads, kit_sval - 1)) return loads[kit_sval - 1];
+    if (has_index(LOADS, kit_sval - 1)) return LOADS[kit_sval - 1];
 
     c_msg_print("Unknown trapping kit type!");
     stop_failed_macro();
@@ -48,9 +48,10 @@ ItemPrompt load_for(int kit_sval) {
 } // namespace
 
 void do_trap(int item_kit) {
-    const int kit = item_kit < 0 ? *ask_part(trap_kit, "You have no trapping kits.") : item_kit;
+    const int kit = item_kit < 0 ? *ask_part(TRAP_KIT, "You have no trapping kits.") : item_kit;
     if (!has_index(inventory, kit)) return;
 
-    if (const auto load = ask_part(load_for(inventory[kit].sval), "You have nothing to load that trap with."))
+    if (const auto load = ask_part(load_for(inventory[kit].sval), "You have nothing to load that trap with.")) {
         Send_activate_skill(MKEY_TRAP_KIT, kit, *load, 0, 0, 0);
+    }
 }

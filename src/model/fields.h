@@ -10,8 +10,8 @@
 
 /// Calls `visit(name, field)` for each field; `names` lists their names, separated by ", ".
 void visit_fields(auto& visit, std::string_view names, auto&... fields) {
-    auto next_name = [&names] {
-        std::string_view name = names.substr(0, names.find(','));
+    const auto next_name = [&names] {
+        const std::string_view name = names.substr(0, names.find(','));
         names.remove_prefix(name.size() < names.size() ? name.size() + 2 : name.size());
         return name;
     };

@@ -67,8 +67,9 @@ int sign_duration(const Runespell& spell, int base, int dice) {
 
 std::vector<int> flags_to_elements(uint16_t element_flags) {
     std::vector<int> elements;
-    for (int element = 0; element < std::ssize(r_elements); element++)
+    for (int element = 0; element < std::ssize(r_elements); element++) {
         if (element_flags & r_elements[element].flag) elements.push_back(element);
+    }
     return elements;
 }
 

@@ -25,10 +25,10 @@ int store_page_count() { return std::max(store.stock_num - 1, 0) / store_page_si
 int entries_on_store_page() { return std::clamp(store.stock_num - store_top, 0, store_page_size()); }
 
 std::string store_paste_where() {
-    constexpr size_t longest = 16;
+    constexpr size_t LONGEST = 16;
     return cut(format("\377s(%d,%d) \377%c%c\377s:", p_ptr->wpos.wx, p_ptr->wpos.wy,
                       color_attr_to_char(c_store.store_attr), c_store.store_char),
-               longest);
+               LONGEST);
 }
 
 std::string store_paste_item(int item) {

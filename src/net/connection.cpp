@@ -39,10 +39,12 @@ int Net_init(Socket socket) {
         plog("Can't set TCP_NODELAY on socket");
         return -1;
     }
-    if (SetSocketSendBufferSize(socket.fd(), SEND_SIZE + SYSTEM_RESERVE) < 0)
+    if (SetSocketSendBufferSize(socket.fd(), SEND_SIZE + SYSTEM_RESERVE) < 0) {
         plog_fmt("Can't set send buffer size to %d: error %d", SEND_SIZE + SYSTEM_RESERVE, errno);
-    if (SetSocketReceiveBufferSize(socket.fd(), RECEIVE_SIZE + SYSTEM_RESERVE) < 0)
+    }
+    if (SetSocketReceiveBufferSize(socket.fd(), RECEIVE_SIZE + SYSTEM_RESERVE) < 0) {
         plog_fmt("Can't set receive buffer size to %d", RECEIVE_SIZE + SYSTEM_RESERVE);
+    }
 
     Net_attach(std::move(socket));
     return 0;

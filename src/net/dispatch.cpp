@@ -62,8 +62,9 @@ Dispatched dispatch_one() {
 Dispatched dispatch_until(int64_t deadline) {
     const Dispatched first = dispatch_one();
     Dispatched latest = first;
-    while (!std::exchange(yield_to_key_wait, false) && latest == Dispatched::some && timeGetTime() < deadline)
+    while (!std::exchange(yield_to_key_wait, false) && latest == Dispatched::some && timeGetTime() < deadline) {
         latest = dispatch_one();
+    }
     return latest == Dispatched::failure ? latest : first;
 }
 

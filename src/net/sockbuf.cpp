@@ -36,8 +36,9 @@ int attempt_datagram(const sockbuf_t& sbuf, std::string_view direction, auto tra
 
 int send_datagram(sockbuf_t& sbuf) {
     const int sent = attempt_datagram(sbuf, "send", [&] { return DgramWrite(sbuf.sock, sbuf.buf); });
-    if (sent > 0 && sent < std::ssize(sbuf.buf))
+    if (sent > 0 && sent < std::ssize(sbuf.buf)) {
         plog_fmt("Can't write complete datagram (%d,%d)", sent, sbuf.buf.size());
+    }
     Sockbuf_clear(sbuf);
     return sent;
 }
@@ -97,9 +98,10 @@ int Sockbuf_flush(sockbuf_t& sbuf) {
 int Sockbuf_write(sockbuf_t& sbuf, std::string_view bytes) {
     if (!(sbuf.state & SOCKBUF_WRITE)) return failure("No write to non-writable socket buffer");
     if (bytes.size() > sbuf.room()) {
-        if (sbuf.state & (SOCKBUF_LOCK | SOCKBUF_DGRAM))
+        if (sbuf.state & (SOCKBUF_LOCK | SOCKBUF_DGRAM)) {
             return failure("No write to locked socket buffer (%d,%d,%d,%d)", sbuf.state, sbuf.size, sbuf.buf.size(),
                            bytes.size());
+        }
         if (Sockbuf_flush(sbuf) < 0) return -1;
         if (bytes.size() > sbuf.room()) return 0;
     }

@@ -64,11 +64,11 @@ uint32_t do_sum(std::string_view bytes) {
 }
 
 File ftmpopen() {
-    constexpr std::string_view letters = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    constexpr std::string_view LETTERS = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
     static unsigned counter = 0;
 
     std::string extension(3, ' ');
-    for (char& letter : extension) letter = letters[Rand_div(letters.size())];
+    for (char& letter : extension) letter = LETTERS[Rand_div(LETTERS.size())];
 
     return open_scratch_file(format("%s/xfer_%ud.%s", CAVRUND_DIR, counter++, extension));
 }
@@ -195,6 +195,7 @@ void local_file_ack(TransferId id) {
 }
 
 void do_xfers() {
-    for (auto& [id, upload] : uploads)
+    for (auto& [id, upload] : uploads) {
         if (upload.stage == Upload::READY) send_next_block(id, upload);
+    }
 }

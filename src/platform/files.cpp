@@ -98,8 +98,9 @@ void validate_dir(const std::string& path) {
 std::optional<std::vector<std::string>> list_directory(const std::string& path) {
     std::error_code error;
     std::vector<std::string> names;
-    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error))
+    for (fs::directory_iterator entry(path, error), end; !error && entry != end; entry.increment(error)) {
         names.push_back(entry->path().filename());
+    }
     if (error) return std::nullopt;
     return names;
 }

@@ -12,16 +12,17 @@
 
 namespace {
 
-// SimpleIni keeps a comment with the entry that follows it, and so would drop those at the end of the file.
+/// SimpleIni keeps a comment with the entry that follows it, and so would drop those at the end of the file.
 std::string closing_comments(const std::string& text) {
     std::string comments;
     for (const std::string& line : split(text, '\n')) {
-        size_t start = line.find_first_not_of(" \t\r");
+        const size_t start = line.find_first_not_of(" \t\r");
         if (start == line.npos) continue;
-        if (is_one_of(line[start], ";#"))
+        if (is_one_of(line[start], ";#")) {
             comments += line + '\n';
-        else
+        } else {
             comments.clear();
+        }
     }
     return comments;
 }
@@ -35,7 +36,7 @@ struct IniFile::Content {
 };
 
 IniFile::IniFile(std::string path) : path(std::move(path)), content(std::make_unique<Content>()) {
-    if (auto text = read_file(this->path)) {
+    if (const auto text = read_file(this->path)) {
         content->unreadable = content->entries.LoadData(*text) < 0;
         content->closing_comments = closing_comments(*text);
     } else {
@@ -50,12 +51,12 @@ std::string IniFile::text(const char* section, const char* key, const std::strin
     if (!found) return fallback;
 
     std::string value = found;
-    bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+    const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
     return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
 int IniFile::number(const char* section, const char* key, int fallback) const {
-    std::string value = text(section, key, "");
+    const std::string value = text(section, key, "");
     return value.empty() ? fallback : leading_number(value);
 }
 

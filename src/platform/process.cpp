@@ -22,8 +22,9 @@ std::optional<pid_t> spawn(std::vector<std::string>& arguments, const std::strin
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+    for (int standard : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         posix_spawn_file_actions_adddup2(&actions, stream, standard);
+    }
 
     // In a session of its own it has no terminal to ask for a password on, and so reads its input.
     posix_spawnattr_t attributes;

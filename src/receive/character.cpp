@@ -73,8 +73,10 @@ int Receive_various() {
     uint8_t code;
     int16_t height, weight, age, social_class;
     std::string body;
-    if (int status = Packet_scanf(rbuf, "%c%hu%hu%hu%hu%s", code, height, weight, age, social_class, body); status <= 0)
+    if (int status = Packet_scanf(rbuf, "%c%hu%hu%hu%hu%s", code, height, weight, age, social_class, body);
+        status <= 0) {
         return status;
+    }
 
     p_ptr->ht = height;
     p_ptr->wt = weight;
@@ -116,10 +118,11 @@ int Receive_depth() {
     Place place{.colour_sector = TERM_L_GREEN};
     PacketReader packet(rbuf);
     packet.read("%c%hu%hu%hu%c", code, wpos.wx, wpos.wy, wpos.wz, place.town);
-    if (server_has(feature::sector_colour))
+    if (server_has(feature::sector_colour)) {
         packet.read("%c%c", place.colour, place.colour_sector);
-    else
+    } else {
         packet.read("%hu", place.colour);
+    }
     if (!packet.read("%s", place.name)) return packet.status();
     if (!server_has(feature::depth_colour)) place.colour = place.colour ? TERM_ORANGE : TERM_WHITE;
 

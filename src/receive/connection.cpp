@@ -50,9 +50,11 @@ void record_answer(int id, Moment sent) {
 /// The reason may still be on its way, or never come: a server may hang up right after the code.
 std::string await_quit_reason() {
     std::string reason;
-    while (Packet_scanf(rbuf, "%s", reason) <= 0)
-        if (wait_readable(rbuf.sock, -1, REASON_WAIT_MICROSECONDS) <= 0 || Sockbuf_read(rbuf) <= 0)
+    while (Packet_scanf(rbuf, "%s", reason) <= 0) {
+        if (wait_readable(rbuf.sock, -1, REASON_WAIT_MICROSECONDS) <= 0 || Sockbuf_read(rbuf) <= 0) {
             return "unknown reason";
+        }
+    }
     return reason;
 }
 
@@ -69,8 +71,9 @@ int Receive_ping() {
     Moment sent{};
     std::string text;
     if (int status = Packet_scanf(rbuf, "%c%c%d%d%d%S", code, is_answer, id, sent.seconds, sent.microseconds, text);
-        status <= 0)
+        status <= 0) {
         return status;
+    }
     if (!is_answer) return send_packet("%c%c%d%d%d%S", PKT_PING, true, id, sent.seconds, sent.microseconds, text);
 
     record_answer(id, sent);

@@ -27,19 +27,19 @@ struct FilePacket {
 };
 
 int read_file_packet(FilePacket& file) {
-    PacketReader reader(rbuf);
+    PacketReader packet(rbuf);
     uint8_t code;
-    reader.read("%c%c%hd", code, file.step, file.id);
+    packet.read("%c%c%hd", code, file.step, file.id);
 
     switch (file.step) {
     case PKT_FILE_CHECK:
-    case PKT_FILE_INIT: reader.read("%s", file.name); break;
-    case PKT_FILE_SUM: reader.read("%d", file.sum); break;
+    case PKT_FILE_INIT: packet.read("%s", file.name); break;
+    case PKT_FILE_SUM: packet.read("%d", file.sum); break;
     case PKT_FILE_DATA:
-        if (reader.read("%hd", file.length) && file.length > 0) reader.read_raw(file.length, file.block);
+        if (packet.read("%hd", file.length) && file.length > 0) packet.read_raw(file.length, file.block);
         break;
     }
-    return reader.status();
+    return packet.status();
 }
 
 void answer(TransferId id, DownloadResult result) {

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::array<std::string_view, INVEN_TOTAL - INVEN_WIELD> empty_slot_names{
+constexpr std::array<std::string_view, INVEN_TOTAL - INVEN_WIELD> EMPTY_SLOT_NAMES{
     "(weapon)",      "(weapon / shield)", "(shooter)", "(ring)",   "(ring)",  "(amulet)", "(light source)",
     "(body armour)", "(cloak)",           "(hat)",     "(gloves)", "(boots)", "(quiver)", "(tool)"};
 
@@ -42,10 +42,11 @@ int read_slot(SlotPacket& slot) {
     packet.read("%c%c%c%hu%hd%c%c%hd", code, slot.letter, item.attr, item.weight, item.number, item.tval, item.sval,
                 item.pval);
     if (server_has(feature::artifact_numbers)) packet.read("%hd", item.name1);
-    if (code == PKT_INVEN_WIDE)
+    if (code == PKT_INVEN_WIDE) {
         for (auto extra : OBJECT_EXTRAS) packet.read("%c", item.*extra);
-    else if (server_has(feature::item_directions))
+    } else if (server_has(feature::item_directions)) {
         packet.read("%c", item.uses_dir);
+    }
     packet.read(server_has(feature::long_item_names) ? "%I" : "%s", slot.name);
     return packet.status();
 }
@@ -62,19 +63,19 @@ void take_inscription_mark(int slot) {
 }
 
 std::string_view empty_slot_name(int slot) {
-    return slot == INVEN_ARM && equip_no_weapon ? "(shield)" : empty_slot_names[slot - INVEN_WIELD];
+    return slot == INVEN_ARM && equip_no_weapon ? "(shield)" : EMPTY_SLOT_NAMES[slot - INVEN_WIELD];
 }
 
 } // namespace
 
 int Receive_inven() {
-    SlotPacket packet;
-    if (int status = read_slot(packet); status <= 0) return status;
-    const int slot = packet.letter - 'a';
+    SlotPacket sent;
+    if (int status = read_slot(sent); status <= 0) return status;
+    const int slot = sent.letter - 'a';
     if (slot < 0 || slot > INVEN_PACK) return OUT_OF_STEP;
 
-    inventory[slot] = packet.item;
-    inventory_name[slot] = packet.name;
+    inventory[slot] = sent.item;
+    inventory_name[slot] = sent.name;
     take_inscription_mark(slot);
     p_ptr->window |= PW_INVEN;
     return 1;
@@ -83,14 +84,14 @@ int Receive_inven() {
 int Receive_inven_wide() { return Receive_inven(); }
 
 int Receive_equip() {
-    SlotPacket packet;
-    if (int status = read_slot(packet); status <= 0) return status;
-    const int slot = INVEN_WIELD + packet.letter - 'a';
+    SlotPacket sent;
+    if (int status = read_slot(sent); status <= 0) return status;
+    const int slot = INVEN_WIELD + sent.letter - 'a';
     if (slot < INVEN_WIELD || slot >= INVEN_TOTAL) return OUT_OF_STEP;
 
-    if (slot == INVEN_WIELD) equip_no_weapon = packet.name == "(unavailable)";
-    inventory[slot] = packet.item;
-    inventory_name[slot] = packet.name == "(nothing)" ? empty_slot_name(slot) : packet.name;
+    if (slot == INVEN_WIELD) equip_no_weapon = sent.name == "(unavailable)";
+    inventory[slot] = sent.item;
+    inventory_name[slot] = sent.name == "(nothing)" ? empty_slot_name(slot) : sent.name;
     p_ptr->window |= PW_EQUIP;
     return 1;
 }

@@ -75,7 +75,7 @@ int Receive_line_info() {
     // A row of the level map belongs on the screen that is showing, which is the map viewer's.
     const bool in_main_view = code == PKT_LINE_INFO;
     const BeneathMenu beneath(in_main_view);
-    for (int x = 0; x < std::ssize(row); ++x) {
+    for (int x = 0; x < std::ssize(row); x++) {
         if (!row[x].ch) continue;
         Term_draw(x, y, row[x].attr, row[x].ch);
         if (in_main_view) remember_cell(x, y, row[x]);
@@ -121,7 +121,7 @@ int Receive_flush() {
     if (c_cfg.disable_flush) return 1;
     if (c_cfg.thin_down_flush) {
         if (flush_count >= PAUSING_FLUSHES_PER_FRAME) return 1;
-        ++flush_count;
+        flush_count++;
     }
     Term_xtra(TERM_XTRA_DELAY, 1);
     return 1;

@@ -69,8 +69,9 @@ std::optional<Mention> find_mention(std::string_view message) {
 
 char colour_at_end(std::string_view text) {
     char colour = 'w';
-    for (size_t i = 0; i + 1 < text.size(); ++i)
+    for (size_t i = 0; i + 1 < text.size(); i++) {
         if (text[i] == MARK_COLOR && color_char_to_attr(text[++i]) >= 0) colour = text[i];
+    }
     return colour;
 }
 

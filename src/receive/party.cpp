@@ -21,11 +21,11 @@ constexpr size_t MAX_ADDER_NAME = 19;
 
 /// The code counts thirds of the sector: fours from the west, and ones from the north.
 std::string_view hall_position(int code) {
-    constexpr std::string_view unknown = "unknown";
-    constexpr std::array<std::string_view, 11> words{"north-western", "western", "south-western", unknown,
-                                                     "northern",      "central", "southern",      unknown,
+    constexpr std::string_view UNKNOWN = "unknown";
+    constexpr std::array<std::string_view, 11> WORDS{"north-western", "western", "south-western", UNKNOWN,
+                                                     "northern",      "central", "southern",      UNKNOWN,
                                                      "north-eastern", "eastern", "south-eastern"};
-    return has_index(words, code) ? words[code] : unknown;
+    return has_index(WORDS, code) ? WORDS[code] : UNKNOWN;
 }
 
 int receive_membership(Membership& group, void (*draw)()) {
@@ -57,8 +57,9 @@ int Receive_guild_config() {
     PacketReader packet(rbuf);
     packet.read("%c%d%d%d%d%d%d%d", code, master, config.flags, config.minlev, adders, hall_x, hall_y, position);
     std::string name;
-    for (int i = 0; i < adders && packet.read("%s", name); ++i)
+    for (int i = 0; i < adders && packet.read("%s", name); i++) {
         if (has_index(config.adder, i)) config.adder[i] = cut(name, MAX_ADDER_NAME);
+    }
     if (!packet.ok()) return packet.status();
 
     guild = config;

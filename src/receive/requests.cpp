@@ -41,7 +41,7 @@ struct ItemRequest {
     std::string_view name_prompt;
 };
 
-constexpr ItemRequest item_requests[]{
+constexpr ItemRequest ITEM_REQUESTS[]{
     {ITEM_REQUEST_DEVICE, item_tester_hook_device, "Device name? "},
     {ITEM_REQUEST_ARMOUR, item_tester_hook_armour, "Armour name? "},
     {ITEM_REQUEST_WEAPON, item_tester_hook_weapon, "Weapon name? "},
@@ -78,10 +78,12 @@ int answer_question(auto answer) {
 
 ItemPrompt prompt_for_tester(int tester) {
     constexpr std::string_view QUESTION = "Which item? ";
-    for (const ItemRequest& request : item_requests)
-        if (request.tester == tester)
+    for (const ItemRequest& request : ITEM_REQUESTS) {
+        if (request.tester == tester) {
             return {
                 .text = QUESTION, .mode = ANY_BY_NAME, .filter = request.filter, .name_prompt = request.name_prompt};
+        }
+    }
     return {.text = QUESTION, .mode = ANY_BY_NAME, .search = nullptr};
 }
 
@@ -98,7 +100,7 @@ int Receive_item() {
 
     return answer_in_turn([tester] {
         clear_topline();
-        if (auto item = ask_item(prompt_for_tester(tester))) Send_item(*item);
+        if (const auto item = ask_item(prompt_for_tester(tester))) Send_item(*item);
         return 1;
     });
 }
@@ -111,7 +113,7 @@ int Receive_spell_request() {
 
     return answer_in_turn([book] {
         clear_topline();
-        if (auto choice = get_school_spell("choose", book)) Send_spell(choice->book, choice->spell);
+        if (const auto choice = get_school_spell("choose", book)) Send_spell(choice->book, choice->spell);
         return 1;
     });
 }

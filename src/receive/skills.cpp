@@ -71,8 +71,10 @@ int Receive_spell_info() {
     if (!packet.read("%hu%hu%hu%s", realm, book, line, text)) return packet.status();
 
     p_ptr->innate_spells = powers;
-    if (has_index(spell_info, realm) && has_index(spell_info[realm], book) && has_index(spell_info[realm][book], line))
+    if (has_index(spell_info, realm) && has_index(spell_info[realm], book) &&
+        has_index(spell_info[realm][book], line)) {
         spell_info[realm][book][line] = text;
+    }
     return 1;
 }
 

@@ -66,8 +66,9 @@ int Receive_encumberment() {
     Encumbrance encumbrance{};
     PacketReader packet(rbuf);
     packet.read("%c", code);
-    for (int i = 0; i < HINDRANCE_COUNT; ++i)
+    for (int i = 0; i < HINDRANCE_COUNT; i++) {
         if (i != ROGUE_ARMOUR || server_has(feature::rogue_encumbrance)) packet.read("%c", encumbrance[i]);
+    }
     if (!packet.ok()) return packet.status();
 
     const BeneathMenu beneath;

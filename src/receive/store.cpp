@@ -55,12 +55,13 @@ int Receive_store_info() {
     c_store.store_attr = attr;
     c_store.store_char = symbol;
 
-    if (shopping)
+    if (shopping) {
         redraw_store = true;
-    else if (count < 0)
+    } else if (count < 0) {
         display_store_special();
-    else
+    } else {
         display_store();
+    }
     return 1;
 }
 
@@ -73,8 +74,9 @@ int Receive_store() {
     packet.read("%c%c%c%hd%hd%d", code, slot, item.attr, item.weight, item.number, price);
     packet.read(server_has(feature::long_stock_names) ? "%S" : "%s", name);
     packet.read("%c%c%hd", item.tval, item.sval, item.pval);
-    if (code == PKT_STORE_WIDE)
+    if (code == PKT_STORE_WIDE) {
         for (auto extra : OBJECT_EXTRAS) packet.read("%c", item.*extra);
+    }
     if (!packet.ok()) return packet.status();
     if (!has_index(store.stock, slot)) return 1;
 
@@ -124,7 +126,7 @@ int Receive_store_special_clr() {
     if (int status = Packet_scanf(rbuf, "%c%c%c", code, first, last); status <= 0) return status;
     if (!shopping) return 1;
 
-    for (int row = first; row <= last; ++row) put_str(std::string(SCREEN_WIDTH, ' '), row, 0);
+    for (int row = first; row <= last; row++) put_str(std::string(SCREEN_WIDTH, ' '), row, 0);
     hide_cursor();
     return 1;
 }

@@ -25,7 +25,7 @@ struct Route {
     PacketHandler handler;
 };
 
-constexpr Route routes[]{
+constexpr Route ROUTES[]{
     {PKT_QUIT, Receive_quit},
     {PKT_END, Receive_end},
     {PKT_KEEPALIVE, Receive_keepalive},
@@ -121,5 +121,5 @@ constexpr Route routes[]{
 
 void Receive_init() {
     receive_tbl = {};
-    for (const auto& [code, handler] : routes) receive_tbl[code] = handler;
+    for (const auto& [code, handler] : ROUTES) receive_tbl[code] = handler;
 }

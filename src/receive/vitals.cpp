@@ -30,13 +30,13 @@ constexpr size_t MAX_SANITY_TEXT = 9;
 constexpr int HALF_EXP_FLAG = 1000;
 
 // In the order of their packets.
-constexpr std::array ability_fields{&player_type::skill_thn, &player_type::skill_thb, &player_type::skill_sav,
+constexpr std::array ABILITY_FIELDS{&player_type::skill_thn, &player_type::skill_thb, &player_type::skill_sav,
                                     &player_type::skill_stl, &player_type::skill_fos, &player_type::skill_srh,
                                     &player_type::skill_dis, &player_type::skill_dev, &player_type::num_blow,
                                     &player_type::num_fire,  &player_type::num_spell, &player_type::see_infra};
-constexpr std::array plus_fields{&player_type::dis_to_h,    &player_type::dis_to_d,   &player_type::to_h_ranged,
+constexpr std::array PLUS_FIELDS{&player_type::dis_to_h,    &player_type::dis_to_d,   &player_type::to_h_ranged,
                                  &player_type::to_d_ranged, &player_type::to_h_melee, &player_type::to_d_melee};
-constexpr std::array bonus_fields{&boni_col::spd,  &boni_col::slth, &boni_col::srch, &boni_col::infr, &boni_col::lite,
+constexpr std::array BONUS_FIELDS{&boni_col::spd,  &boni_col::slth, &boni_col::srch, &boni_col::infr, &boni_col::lite,
                                   &boni_col::dig,  &boni_col::blow, &boni_col::crit, &boni_col::shot, &boni_col::migh,
                                   &boni_col::mxhp, &boni_col::mxmp, &boni_col::luck, &boni_col::pstr, &boni_col::pint,
                                   &boni_col::pwis, &boni_col::pdex, &boni_col::pcon, &boni_col::pchr};
@@ -72,7 +72,7 @@ int receive_figures(const std::array<int16_t player_type::*, N>& fields) {
     for (int16_t& figure : figures) packet.read("%hd", figure);
     if (!packet.ok()) return packet.status();
 
-    for (size_t i = 0; i < N; ++i) p_ptr->*fields[i] = figures[i];
+    for (size_t i = 0; i < N; i++) p_ptr->*fields[i] = figures[i];
     p_ptr->window |= PW_CHARACTER;
     return 1;
 }
@@ -114,8 +114,9 @@ int Receive_sanity() {
 int Receive_stat() {
     uint8_t code, stat;
     int16_t top, use, index, max;
-    if (int status = Packet_scanf(rbuf, "%c%c%hd%hd%hd%hd", code, stat, top, use, index, max); status <= 0)
+    if (int status = Packet_scanf(rbuf, "%c%c%hd%hd%hd%hd", code, stat, top, use, index, max); status <= 0) {
         return status;
+    }
     if (stat >= STAT_COUNT) return 1;
 
     p_ptr->stat_top[stat] = top;
@@ -143,9 +144,9 @@ int Receive_ac() {
     return 1;
 }
 
-int Receive_plusses() { return receive_figures(plus_fields); }
+int Receive_plusses() { return receive_figures(PLUS_FIELDS); }
 
-int Receive_skills() { return receive_figures(ability_fields); }
+int Receive_skills() { return receive_figures(ABILITY_FIELDS); }
 
 int Receive_gold() {
     uint8_t code;
@@ -191,7 +192,7 @@ int Receive_boni_col() {
     boni_col column{};
     PacketReader packet(rbuf);
     packet.read("%c%c", code, index);
-    for (auto field : bonus_fields) packet.read("%c", column.*field);
+    for (auto field : BONUS_FIELDS) packet.read("%c", column.*field);
     for (uint8_t& flags : column.cb) packet.read("%c", flags);
     if (!packet.read("%c%c", column.color, column.symbol)) return packet.status();
     if (index >= csheet_boni.size()) return 1;

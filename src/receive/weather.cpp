@@ -20,7 +20,7 @@ constexpr int NO_CLOUD = -9999; // as a cloud's first coordinate
 auto read_clouds(PacketReader& packet, int count) {
     auto sky = clouds;
     if (count == CLEAR_SKY) sky = {};
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count; i++) {
         int32_t slot;
         Cloud cloud{};
         packet.read("%d%d%d%d%d", slot, cloud.x1, cloud.y1, cloud.x2, cloud.y2);
@@ -45,10 +45,11 @@ void calm_down(int sound_event) {
 
 void drop_particles() {
     // Once the view has moved, the particles' places no longer say which cells they cover.
-    if (weather_panel_changed)
+    if (weather_panel_changed) {
         weather_elements.clear();
-    else
+    } else {
         wipe_weather_particles();
+    }
 }
 
 void change_weather(int type, int fall_speed) {

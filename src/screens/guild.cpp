@@ -25,8 +25,9 @@ enum { GUILD_CONFIG_FLAGS, GUILD_CONFIG_MIN_LEVEL, GUILD_CONFIG_ADDER };
 void toggle(uint32_t flag) { Send_guild_config(GUILD_CONFIG_FLAGS, guild.flags ^ flag, ""); }
 
 void set_minimum_level() {
-    if (const auto level = get_string("Specify new minimum level: ", 4, "0"))
+    if (const auto level = get_string("Specify new minimum level: ", 4, "0")) {
         Send_guild_config(GUILD_CONFIG_MIN_LEVEL, leading_number(*level), "");
+    }
 }
 
 void add_or_remove_adder() {
@@ -39,7 +40,7 @@ struct Order {
     void (*give)();
 };
 
-constexpr Order MASTER_ORDERS[] = {
+constexpr Order MASTER_ORDERS[]{
     {'1', "Toggle 'enable-adders' flag", [] { toggle(GUILD_FLAG_ADDERS); }},
     {'2', "Toggle 'auto-re-add' flag", [] { toggle(GUILD_FLAG_AUTOREADD); }},
     {'3', "Set minimum level required to join the guild", set_minimum_level},
@@ -64,8 +65,9 @@ void draw_screen() {
 }
 
 void obey(int key) {
-    for (const Order& order : MASTER_ORDERS)
+    for (const Order& order : MASTER_ORDERS) {
         if (guild_master && key == order.key) return order.give();
+    }
     if (!screenshot_key(key)) bell();
 }
 
@@ -74,7 +76,7 @@ void obey(int key) {
 void cmd_guild_options() {
     const MenuScreen screen;
     const ScopedValue open(guildcfg_mode, true);
-    while (true) {
+    for (;;) {
         draw_screen();
         const int key = inkey();
         if (is_leave_key(key)) return;

@@ -36,7 +36,7 @@ enum {
     HOUSE_ACCESS_NO_GHOST = 0x40,
 };
 
-constexpr std::pair<std::string_view, int> ACCESS_QUESTIONS[] = {
+constexpr std::pair<std::string_view, int> ACCESS_QUESTIONS[]{
     {"Allow party access?", HOUSE_ACCESS_PARTY},
     {"Restrict access to class?", HOUSE_ACCESS_CLASS},
     {"Restrict access to race?", HOUSE_ACCESS_RACE},
@@ -72,8 +72,9 @@ void cmd_house_chmod(int dir) {
     c_put_str(TERM_BLUE, "Set new permissions", 2, 0);
 
     int access = 0;
-    for (const auto& [question, flag] : ACCESS_QUESTIONS)
+    for (const auto& [question, flag] : ACCESS_QUESTIONS) {
         if (get_check2(question, false)) access |= flag;
+    }
     const int level = c_get_quantity("Minimum level: ", 127);
     if (level > 1) access |= HOUSE_ACCESS_MIN_LEVEL;
 

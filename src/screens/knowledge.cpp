@@ -29,7 +29,7 @@ constexpr int RIGHT = 40;
 /// A map symbol, or 0 for all of them.
 int ask_symbol(std::string_view prompt) {
     const ScopedValue typing(inkey_msg, true);
-    int key = get_com(prompt).value_or(0);
+    const int key = get_com(prompt).value_or(0);
     return key > ESCAPE && key <= KEY_DELETE ? key : 0;
 }
 
@@ -37,11 +37,11 @@ void request_monsters() {
     // The symbol and the level share the one number that a request carries.
     constexpr int64_t LEVEL_FACTOR = 100000;
 
-    int symbol = ask_symbol("What kind of monsters? (ESC for all):");
-    int level = server_has(feature::monster_level_filter)
-                    ? c_get_quantity("Specify minimum level? (ESC for none): ", NO_MAXIMUM)
-                    : 0;
-    int64_t highest_level = (INT32_MAX - symbol) / LEVEL_FACTOR;
+    const int symbol = ask_symbol("What kind of monsters? (ESC for all):");
+    const int level = server_has(feature::monster_level_filter)
+                          ? c_get_quantity("Specify minimum level? (ESC for none): ", NO_MAXIMUM)
+                          : 0;
+    const int64_t highest_level = (INT32_MAX - symbol) / LEVEL_FACTOR;
     Send_special_line(SPECIAL_LINE_MONSTERS, symbol + std::min<int64_t>(level, highest_level) * LEVEL_FACTOR);
 }
 
@@ -60,7 +60,7 @@ struct Topic {
     void (*open)();
 };
 
-constexpr Topic topics[] = {
+constexpr Topic TOPICS[]{
     {3, LEFT, '1', "Artifacts", cmd_artifacts},
     {4, LEFT, '2', "Monsters", request_monsters},
     {5, LEFT, '3', "Unique monsters", cmd_uniques},
@@ -86,7 +86,7 @@ constexpr Topic topics[] = {
 
 void draw_menu() {
     Term_clear();
-    for (const Topic& topic : topics) put_str(menu_entry(topic.key, 'y', topic.label), topic.row, topic.column);
+    for (const Topic& topic : TOPICS) put_str(menu_entry(topic.key, 'y', topic.label), topic.row, topic.column);
     put_str("\377s(Type \377y/ex\377s in chat to view extra character information)", 16, 20);
     c_put_str(TERM_BLUE, "Command: ", 22, 0);
 }
@@ -99,13 +99,14 @@ void cmd_check_misc() {
     for (;;) {
         c_put_str(TERM_BLUE, "Display current knowledge", 0, 0);
         hide_cursor();
-        int key = inkey();
+        const int key = inkey();
         if (key == ESCAPE) return;
 
-        if (auto topic = std::ranges::find(topics, key, &Topic::key); topic != std::end(topics))
+        if (const auto topic = std::ranges::find(TOPICS, key, &Topic::key); topic != std::end(TOPICS)) {
             topic->open();
-        else if (key != KEY_QUIT && !screenshot_or_chat_key(key))
+        } else if (key != KEY_QUIT && !screenshot_or_chat_key(key)) {
             bell();
+        }
     }
 }
 

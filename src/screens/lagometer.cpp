@@ -10,7 +10,7 @@
 void cmd_lagometer() {
     const MenuScreen screen;
     const ScopedValue open(lagometer_open, true);
-    while (true) {
+    for (;;) {
         display_lagometer(true);
         const int key = inkey();
         if (is_leave_key(key) || key == '\t') return;

@@ -55,7 +55,7 @@ void draw_artifact(const ArtifactEntry& artifact, int row, bool selected) {
     c_put_str(selected ? TERM_L_UMBER : TERM_UMBER, artifact.name, row, ENTRY_COLUMN);
 }
 
-constexpr Subject<MonsterEntry> monsters{
+constexpr Subject<MonsterEntry> MONSTERS{
     .title = "*** Monster Lore ***",
     .prompt = "Enter (partial) monster name to refine the search:",
     .advice = "Or press '!' followed by a monster symbol and a colour symbol or 'm' or 'M'.",
@@ -65,7 +65,7 @@ constexpr Subject<MonsterEntry> monsters{
     .lore_page = monster_lore_aux,
     .stats_page = monster_stats_aux};
 
-constexpr Subject<ArtifactEntry> artifacts{.title = "*** Artifact Lore ***",
+constexpr Subject<ArtifactEntry> ARTIFACTS{.title = "*** Artifact Lore ***",
                                            .prompt = "Enter (partial) artifact name to refine the search:",
                                            .advice = "Press ENTER to display lore about the selected artifact.",
                                            .has_symbols = false,
@@ -99,13 +99,14 @@ public:
         const SavedScreen saved;
         for (;;) {
             draw_list();
-            int key = read_typed_key();
+            const int key = read_typed_key();
             if (key == ESCAPE) return;
 
-            if (is_enter(key) && entries_on_page() > 0)
+            if (is_enter(key) && entries_on_page() > 0) {
                 read_about(entry_on_line(selected_line));
-            else if (!chat_or_inscription_key(key) && !navigation_key(key))
+            } else if (!chat_or_inscription_key(key) && !navigation_key(key)) {
                 edit_search(key);
+            }
         }
     }
 
@@ -125,8 +126,9 @@ private:
         put_str(subject.prompt, SEARCH_ROW, ADVICE_COLUMN);
         c_put_str(TERM_L_GREEN, search, SEARCH_ROW, ADVICE_COLUMN + subject.prompt.size() + 1);
         put_str(subject.advice, SEARCH_ROW + 1, ADVICE_COLUMN);
-        for (int line = 0; line < entries_on_page(); line++)
+        for (int line = 0; line < entries_on_page(); line++) {
             subject.draw_entry(entry_on_line(line), FIRST_ENTRY_ROW + line, line == selected_line);
+        }
         put_str("Press ESC to exit, ENTER for lore/stats, Up/Down/PgUp/PgDn/Home to navigate", HINT_ROW, ADVICE_COLUMN);
     }
 
@@ -134,7 +136,7 @@ private:
     bool navigation_key(int key) {
         if (is_number_search(search)) return false;
 
-        int lines = std::max(entries_on_page(), 1);
+        const int lines = std::max(entries_on_page(), 1);
         switch (key) {
         case '8': selected_line = step_around(selected_line, -1, lines); break;
         case '2': selected_line = step_around(selected_line, +1, lines); break;
@@ -149,7 +151,7 @@ private:
     }
 
     void edit_search(int key) {
-        bool by_symbol = subject.has_symbols && is_symbol_search(search);
+        const bool by_symbol = subject.has_symbols && is_symbol_search(search);
         if (key == KEY_BACKSPACE || key == KEY_DELETE) {
             if (search.empty()) return;
             search.pop_back();
@@ -173,7 +175,7 @@ private:
     void read_about(const Entry& entry) {
         PasteLines lines = draw_page(entry);
         for (;;) {
-            switch (int key = read_typed_key()) {
+            switch (const int key = read_typed_key()) {
             case ESCAPE: search.clear(); return;
             case KEY_BACKSPACE: return;
             case ' ':
@@ -202,6 +204,6 @@ private:
 
 } // namespace
 
-void monster_lore() { Browser(monsters).run(); }
+void monster_lore() { Browser(MONSTERS).run(); }
 
-void artifact_lore() { Browser(artifacts).run(); }
+void artifact_lore() { Browser(ARTIFACTS).run(); }

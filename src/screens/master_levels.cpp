@@ -124,8 +124,9 @@ void build_any_feature() {
 
 /// The number is shifted to fit a signed byte, which leaves no way to ask for vault 127.
 void vault_by_number() {
-    if (const int byte = c_get_quantity("Vault number? ", 255) - 127)
+    if (const int byte = c_get_quantity("Vault number? ", 255) - 127) {
         send_record(MASTER_CMD_GENERATE, {'v', '#', byte});
+    }
 }
 
 void vault_by_name() {

@@ -19,7 +19,7 @@ struct Creature {
 
 constexpr Creature ANY{"Random", "random"};
 
-constexpr Creature ORCS[] = {
+constexpr Creature ORCS[]{
     {"Snagas", "Snaga"},
     {"Cave Orcs", "Cave orc"},
     {"Hill Orcs", "Hill orc"},
@@ -29,13 +29,13 @@ constexpr Creature ORCS[] = {
     ANY,
 };
 
-constexpr Creature LOW_UNDEAD[] = {
+constexpr Creature LOW_UNDEAD[]{
     {"Poltergeist"},   {"Green glutton ghost"}, {"Lost soul"},     {"Skeleton kobold"},
     {"Skeleton orc"},  {"Skeleton human"},      {"Zombified orc"}, {"Zombified human"},
     {"Mummified orc"}, {"Moaning spirit"},      {"Vampire bat"},   ANY,
 };
 
-constexpr Creature HIGH_UNDEAD[] = {
+constexpr Creature HIGH_UNDEAD[]{
     {"Vampire"},      {"Giant Skeleton troll", "Giant skeleton troll"},
     {"Lich"},         {"Master vampire"},
     {"Dread"},        {"Nether wraith"},
@@ -47,11 +47,12 @@ constexpr Creature HIGH_UNDEAD[] = {
 
 /// The empty name when the player leaves.
 std::string choose_creature(std::string_view title, int prompt_row, std::span<const Creature> creatures) {
-    constexpr std::string_view keys = "123456789abcde";
+    constexpr std::string_view KEYS = "123456789abcde";
     std::string name;
     KeyMenu menu{.title = title, .prompt_row = prompt_row};
-    for (const Creature& creature : creatures)
-        menu.entries.push_back({keys.substr(menu.entries.size(), 1), creature.label, [&] { name = creature.name; }});
+    for (const Creature& creature : creatures) {
+        menu.entries.push_back({KEYS.substr(menu.entries.size(), 1), creature.label, [&] { name = creature.name; }});
+    }
     run_one_entry(menu);
     return name;
 }

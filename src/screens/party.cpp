@@ -47,7 +47,7 @@ struct Entry {
 };
 
 /// The two entries for adding a member belong to the status, since they change with it.
-constexpr Entry ENTRIES[] = {
+constexpr Entry ENTRIES[]{
     {2, '1', 'G', "Create or rename a party"},
     {3, '2', 'G', "Create or rename an 'Iron Team' party"},
     {5, '4', 'G', "Delete a player from party"},
@@ -65,8 +65,9 @@ bool is_offered(int key) { return key != 'e' || server_has(feature::guild_option
 void draw_menu() {
     Term_clear();
     c_put_str(TERM_L_GREEN, "============== Party/Guild commands ==============", 0, 0);
-    for (const auto& [row, key, key_colour, label] : ENTRIES)
+    for (const auto& [row, key, key_colour, label] : ENTRIES) {
         if (is_offered(key)) put_str(menu_entry(key, key_colour, label), row, 5);
+    }
     display_party_status();
 }
 
@@ -105,7 +106,7 @@ void obey(int key) {
 void cmd_party() {
     const MenuScreen screen;
     const ScopedValue open(party_mode, true);
-    while (true) {
+    for (;;) {
         draw_menu();
         const int key = inkey();
         if (is_leave_key(key)) return;

@@ -35,7 +35,7 @@ bool offer_character_dump() {
 
 void cmd_character() {
     const MenuScreen screen;
-    while (true) {
+    for (;;) {
         draw_sheet();
         switch (const int key = inkey()) {
         case ESCAPE:

@@ -30,13 +30,15 @@ void go_to_end(SkillsPage& page) {
 
 void ask_row(SkillsPage& page) {
     const ScopedValue keep_redraws_off_the_field(topline_icky, true);
-    if (const auto line = ask_line_number(page.table.size(), LINE_NUMBER_FIELD, "1"))
+    if (const auto line = ask_line_number(page.table.size(), LINE_NUMBER_FIELD, "1")) {
         go_to_row(page, int64_t{*line} - 1);
+    }
 }
 
 void turn_page(SkillsPage& page, int direction) {
-    for (int* row : {&page.sel, &page.start})
+    for (int* row : {&page.sel, &page.start}) {
         *row = std::clamp(*row + direction * skills_page_height(), 0, last_row(page));
+    }
 }
 
 void toggle_fold(SkillsPage& page) {
@@ -91,7 +93,7 @@ void do_cmd_skill() {
     SkillsPage page{.table = init_table(false), .level = screen_depth()};
     const ScopedValue open(open_skills_page, &page);
 
-    while (true) {
+    for (;;) {
         print_skills(page);
         const int key = inkey();
         if (is_leave_key(key)) return;

@@ -30,11 +30,12 @@ const StoreAction* button_lettered(int letter) {
 
 /// Dropping is selling and getting is purchasing, whichever the store calls it; and looking is examining.
 const StoreAction* button_for(int key) {
-    constexpr std::pair<int, int> aliases[] = {{'s', 'd'}, {'d', 's'}, {'p', 'g'}, {'g', 'p'}, {'l', 'x'}};
+    constexpr std::pair<int, int> ALIASES[]{{'s', 'd'}, {'d', 's'}, {'p', 'g'}, {'g', 'p'}, {'l', 'x'}};
 
     if (const StoreAction* button = button_lettered(key)) return button;
-    for (const auto& [alias, letter] : aliases)
+    for (const auto& [alias, letter] : ALIASES) {
         if (key == alias) return button_lettered(letter);
+    }
     return nullptr;
 }
 
@@ -62,17 +63,19 @@ void go_to_page(int digit_key) {
 bool equipment_key(int key) {
     const int take_off = c_cfg.rogue_like_commands ? 'T' : 't';
     const int wield_second = c_cfg.rogue_like_commands ? ctrl('W') : 'W';
-    if (button_lettered('w') || button_lettered(take_off) || (!c_cfg.rogue_like_commands && button_lettered('W')))
+    if (button_lettered('w') || button_lettered(take_off) || (!c_cfg.rogue_like_commands && button_lettered('W'))) {
         return false;
+    }
 
-    if (key == 'w')
+    if (key == 'w') {
         cmd_wield();
-    else if (key == wield_second)
+    } else if (key == wield_second) {
         cmd_wield2();
-    else if (key == take_off)
+    } else if (key == take_off) {
         cmd_take_off();
-    else
+    } else {
         return false;
+    }
     return true;
 }
 

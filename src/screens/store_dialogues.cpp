@@ -52,12 +52,13 @@ void store_examine() {
     if (!entry) return;
 
     const object_type item = store.stock[*entry];
-    if (is_realm_book(item.tval))
+    if (is_realm_book(item.tval)) {
         show_browse(item);
-    else if (has_school_spells(item))
+    } else if (has_school_spells(item)) {
         browse_school_spell(-(*entry + 1), item.sval, item.pval);
-    else
+    } else {
         Send_store_examine(*entry);
+    }
 }
 
 int ask_purchase_amount(int in_stock, int32_t price) {
@@ -126,6 +127,7 @@ void store_do_command(StoreAction button) {
 }
 
 void store_chat() {
-    if (const auto entry = get_stock("Which item? "))
+    if (const auto entry = get_stock("Which item? ")) {
         Send_paste_msg(strnfmt(LONGEST_PASTE, "%s %s", store_paste_where(), store_paste_item(*entry)));
+    }
 }

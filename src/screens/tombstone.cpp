@@ -41,7 +41,7 @@ std::string center_string(const std::string& text) {
 void draw_picture() {
     const File picture = my_fopen(path_build(CAVRUND_DIR_TEXT, wall_time() % 2 ? "dead.txt" : "dead2.txt"), "r");
     if (!picture) return;
-    for (int row = 0; const auto line = my_fgets(picture); ++row) put_str(*line, row, 0);
+    for (int row = 0; const auto line = my_fgets(picture); row++) put_str(*line, row, 0);
 }
 
 std::string place_of_death() {
@@ -51,7 +51,7 @@ std::string place_of_death() {
 }
 
 void print_tomb(std::string_view reason) {
-    const std::pair<int, std::string> epitaph[] = {
+    const std::pair<int, std::string> epitaph[]{
         {6, cname},
         {7, "the"},
         {8, title_of(race_info, character.race)},
@@ -71,7 +71,7 @@ void print_tomb(std::string_view reason) {
 /// False when the player wants to quit at once.
 bool linger_at_tomb() {
     put_str("ESC to quit, 'f' to dump the record or any other key to proceed", 23, 0);
-    while (true) {
+    for (;;) {
         const int key = inkey();
         if (is_leave_key(key) || is_one_of(key, "qQ")) return false;
         if (is_one_of(key, "fF")) {

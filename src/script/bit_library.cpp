@@ -10,17 +10,17 @@ using binding::bound;
 
 namespace {
 
-constexpr int shift_mask = 31;
+constexpr int SHIFT_MASK = 31;
 
 int32_t intAnd(int32_t a, int32_t b) { return a & b; }
 int32_t intOr(int32_t a, int32_t b) { return a | b; }
 int32_t intXor(int32_t a, int32_t b) { return a ^ b; }
 int32_t intBitNot(int32_t b) { return ~b; }
-int32_t intShiftl(int32_t a, int32_t b) { return a << (b & shift_mask); }
-int32_t intShiftr(int32_t a, int32_t b) { return a >> (b & shift_mask); }
-int32_t shift_in_zeros(int32_t a, int32_t b) { return dialect::wrapped(static_cast<uint32_t>(a) >> (b & shift_mask)); }
+int32_t intShiftl(int32_t a, int32_t b) { return a << (b & SHIFT_MASK); }
+int32_t intShiftr(int32_t a, int32_t b) { return a >> (b & SHIFT_MASK); }
+int32_t shift_in_zeros(int32_t a, int32_t b) { return dialect::wrapped(static_cast<uint32_t>(a) >> (b & SHIFT_MASK)); }
 
-// In 64 bits, because the smallest number divided by -1 overflows.
+/// In 64 bits, because the smallest number divided by -1 overflows.
 int32_t intMod(int32_t a, int32_t b) { return dialect::wrapped(int64_t{a} % b); }
 
 template <lua_CFunction divide>
@@ -33,7 +33,7 @@ using Operation = int32_t (*)(int32_t, int32_t);
 
 int combine_arguments(lua_State* L, Operation operation, int count) {
     int32_t result = dialect::number_argument(L, 1);
-    for (int index = 2; index <= count; ++index) result = operation(result, dialect::number_argument(L, index));
+    for (int index = 2; index <= count; index++) result = operation(result, dialect::number_argument(L, index));
     return binding::push_results(L, result);
 }
 

@@ -32,15 +32,16 @@ std::optional<ScriptValue> result_as(char letter, lua_State* L, int index) {
     }
 }
 
-// Gives the results before the first unknown letter of `ret`, or nothing after a script error.
+/// Gives the results before the first unknown letter of `ret`, or nothing after a script error.
 std::optional<std::vector<ScriptValue>> call(std::string_view function, std::initializer_list<ScriptValue> args,
                                              std::string_view ret) {
     std::vector<ScriptValue> results;
     const bool succeeded = with_scripts([&](lua_State* L) {
         luaL_checkstack(L, static_cast<int>(args.size() + ret.size() + LUA_MINSTACK), nullptr);
         dialect::get_global(L, function);
-        for (const ScriptValue& argument : args)
+        for (const ScriptValue& argument : args) {
             std::visit([L]<class T>(const T& value) { Stored<T>::push(L, value); }, argument);
+        }
         lua_call(L, static_cast<int>(args.size()), static_cast<int>(ret.size()));
 
         int index = 0;
@@ -53,7 +54,7 @@ std::optional<std::vector<ScriptValue>> call(std::string_view function, std::ini
     return succeeded ? std::optional(results) : std::nullopt;
 }
 
-// A script may keep the object it is shown, so an item that is not in the inventory is shown as a lasting copy.
+/// A script may keep the object it is shown, so an item that is not in the inventory is shown as a lasting copy.
 object_type* lasting(const object_type& item) {
     static object_type copy;
     const auto found = std::ranges::find_if(inventory, [&](const object_type& own) { return &own == &item; });
@@ -62,7 +63,7 @@ object_type* lasting(const object_type& item) {
     return &copy;
 }
 
-// Only the low byte of the verdict counts; a filter that fails refuses the item.
+/// Only the low byte of the verdict counts; a filter that fails refuses the item.
 bool lua_item_tester(const object_type& item) {
     const auto verdict = call(lua_item_tester_fct, {lasting(item)}, "d");
     return verdict && static_cast<uint8_t>(std::get<int>(verdict->front()));

@@ -20,8 +20,8 @@ using dialect::Interpreter;
 
 namespace {
 
-constexpr size_t max_alert_line = 199;
-constexpr int max_alert_lines = 200;
+constexpr size_t MAX_ALERT_LINE = 199;
+constexpr int MAX_ALERT_LINES = 200;
 
 // Never destroyed at exit, which may come while a script is waiting for a key.
 Interpreter* interpreter = nullptr;
@@ -30,25 +30,25 @@ bool open_lua_done = false;
 bool reopen_due = false;
 
 void show_alert(std::string_view text) {
-    for (int shown = 0; shown < max_alert_lines; ++shown) {
+    for (int shown = 0; shown < MAX_ALERT_LINES; shown++) {
         const size_t end = text.find('\n');
-        c_msg_format("\377vLUA: %s", cut(text.substr(0, end), max_alert_line));
+        c_msg_format("\377vLUA: %s", cut(text.substr(0, end), MAX_ALERT_LINE));
         if (end == text.npos) return;
         text.remove_prefix(end + 1);
     }
 }
 
 void set_server_features() {
-    const std::pair<const char*, bool> kinds[] = {
+    const std::pair<const char*, bool> kinds[]{
         {"RPG", s_RPG}, {"ARCADE", s_ARCADE}, {"FUN", s_FUN}, {"PARTY", s_PARTY}, {"TEST", s_TEST}};
     for (const auto& [kind, applies] : kinds) exec_lua(format("%s_SERVER = %d", kind, applies));
-    for (int bit = 0; bit < 8; ++bit) exec_lua(format("TEMP%d = %d", bit, sflags_TEMP & 1 << bit));
+    for (int bit = 0; bit < 8; bit++) exec_lua(format("TEMP%d = %d", bit, sflags_TEMP & 1 << bit));
 }
 
-// All in one run, so that the entries share one time limit.
+/// All in one run, so that the entries share one time limit.
 void finish_each(std::string_view function, size_t count) {
     with_scripts([&](lua_State* L) {
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < count; i++) {
             exec_lua(format("%s(%d)", function, i));
             dialect::check_time(L);
         }

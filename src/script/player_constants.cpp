@@ -10,7 +10,7 @@ using binding::define_constants;
 
 namespace {
 
-// A skill's element of s_info is its number plus 1.
+/// A skill's element of s_info is its number plus 1.
 void define_skills(lua_State* L) {
     // clang-format off
     define_constants(L, {

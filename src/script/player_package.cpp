@@ -36,7 +36,7 @@ Choice get_item_aux(int item, std::string_view prompt, bool equip, bool inven, b
                         (equip ? ITEM_MODE_EQUIP : 0) | (inven ? ITEM_MODE_INVEN : 0) | (floor ? ITEM_MODE_FLOOR : 0));
 }
 
-// Slots -1, -2, ... are the stock of the open store. A slot that does not exist is empty.
+/// Slots -1, -2, ... are the stock of the open store. A slot that does not exist is empty.
 object_type item_in(int slot) {
     if (has_index(inventory, slot)) return inventory[slot];
     const int64_t entry = -int64_t{slot} - 1;
@@ -51,7 +51,7 @@ int get_inven_xtra(int slot, int n) {
     return has_index(OBJECT_EXTRAS, int64_t{n} - 1) ? item_in(slot).*OBJECT_EXTRAS[n - 1] : 0;
 }
 
-// On the server each player record has its own items; here both show the client's.
+/// On the server each player record has its own items; here both show the client's.
 void add_inventory_field() {
     using Items = Stored<decltype(inventory)>;
     Stored<player_type>::fields()["inventory"] = {

@@ -14,7 +14,7 @@ using dialect::wrapped;
 namespace {
 
 // Scripts keep a spell's base chance in a byte, whose highest values stand for negative ones.
-constexpr int highest_positive_chance = 155;
+constexpr int HIGHEST_POSITIVE_CHANCE = 155;
 
 size_t table_size(int count) { return count >= 0 && count <= INT16_MAX ? count : 0; }
 
@@ -34,14 +34,14 @@ spell_type* grab_spell_type(int16_t num) { return has_index(school_spells, num) 
 
 int16_t new_school(int i, std::string_view name, int16_t skill) {
     if (!has_index(schools, i)) return -1;
-    schools[i].name = name.substr(0, binding::max_stored_text);
+    schools[i].name = name.substr(0, binding::MAX_STORED_TEXT);
     schools[i].skill = skill;
     return static_cast<int16_t>(i);
 }
 
 int16_t new_spell(int i, std::string_view name) {
     if (!has_index(school_spells, i)) return -1;
-    school_spells[i].name = name.substr(0, binding::max_stored_text);
+    school_spells[i].name = name.substr(0, binding::MAX_STORED_TEXT);
     school_spells[i].level = 0;
     return static_cast<int16_t>(i);
 }
@@ -61,7 +61,7 @@ int32_t lua_get_level(int32_t s, int32_t lvl, int32_t max, int32_t min, int32_t 
 
 int32_t lua_spell_chance(int32_t chance, int level, int skill_level, int, int, int stat) {
     const int stat_index = nearest_entry(p_ptr->stat_ind, stat);
-    int64_t failure = chance > highest_positive_chance ? chance - 256 : chance;
+    int64_t failure = chance > HIGHEST_POSITIVE_CHANCE ? chance - 256 : chance;
     failure -= 3 * (int64_t{level} - skill_level);
     failure -= 3 * (nearest_entry(adj_mag_stat, stat_index) - 1);
     failure = std::max<int64_t>(failure, nearest_entry(adj_mag_fail, stat_index));

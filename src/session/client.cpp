@@ -66,10 +66,11 @@ void prepare_client() {
 }
 
 void choose_server(std::string_view address, std::string_view local_host) {
-    if (!address.empty())
+    if (!address.empty()) {
         set_server_address(address);
-    else if (!get_server_name())
+    } else if (!get_server_name()) {
         quit("No server specified.");
+    }
 
     if (server_name == "localhost") server_name = local_host;
 }

@@ -38,7 +38,7 @@ struct Command {
 };
 
 /// By the keys of the original key set; the rogue-like set is a keymap in front of this table.
-constexpr Command COMMANDS[] = {
+constexpr Command COMMANDS[]{
     // Moving and acting on the map.
     {';', cmd_walk},
     {'.', cmd_run},
@@ -146,8 +146,9 @@ constexpr Command COMMANDS[] = {
 
 void process_command() {
     const auto command = std::ranges::find(COMMANDS, command_cmd, &Command::key);
-    if (command != std::end(COMMANDS))
+    if (command != std::end(COMMANDS)) {
         command->run();
-    else
+    } else {
         cmd_raw_key(command_cmd);
+    }
 }

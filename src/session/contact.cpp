@@ -45,7 +45,7 @@ struct Refusal {
     std::string_view address = "";
 };
 
-constexpr Refusal refusals[] = {
+constexpr Refusal REFUSALS[]{
     {CONTACT_OUTDATED, "Your client is outdated. Please get the latest one from ", DOWNLOAD_ADDRESS},
     {CONTACT_GAME_FULL, "Sorry, the game is full.  Try again later."},
     {CONTACT_ALREADY_CONNECTED, "There is already another character from this user/machine on the server."},
@@ -80,15 +80,15 @@ void send_contact(sockbuf_t& buffer, std::string_view local_host) {
 int read_contact_reply(sockbuf_t& buffer, ContactReply& reply) {
     constexpr int32_t VERSION_FOLLOWS = 0x02;
 
-    PacketReader reader(buffer);
+    PacketReader packet(buffer);
     int32_t unused;
-    if (reader.read("%c%c%d%d", unused, reply.status, unused, reply.creation_flags) &&
+    if (packet.read("%c%c%d%d", unused, reply.status, unused, reply.creation_flags) &&
         (reply.creation_flags & VERSION_FOLLOWS)) {
         version_type& its = reply.version.emplace();
-        reader.read("%d%d%d%d%d%d", its.major, its.minor, its.patch, its.extra, its.branch, its.build);
+        packet.read("%d%d%d%d%d%d", its.major, its.minor, its.patch, its.extra, its.branch, its.build);
         reply.creation_flags &= ~VERSION_FOLLOWS;
     }
-    return reader.status();
+    return packet.status();
 }
 
 void learn_about_server(const ContactReply& reply) {
@@ -104,8 +104,9 @@ void learn_about_server(const ContactReply& reply) {
 void quit_if_refused(int status) {
     if (status == CONTACT_OK || status == CONTACT_ACCEPTED) return;
 
-    for (const Refusal& refusal : refusals)
+    for (const Refusal& refusal : REFUSALS) {
         if (refusal.status == status) quit_fmt("%s%s", refusal.text, refusal.address);
+    }
     quit_fmt("Connection failed with status %d.", status);
 }
 
@@ -120,8 +121,9 @@ void contact_server(std::string_view local_host) {
     send_contact(buffer, local_host);
 
     ContactReply reply;
-    if (await_answer([&] { return read_contact_reply(buffer, reply); }, buffer, CONTACT_SECONDS) != Answer::whole)
+    if (await_answer([&] { return read_contact_reply(buffer, reply); }, buffer, CONTACT_SECONDS) != Answer::whole) {
         quit("Server didn't respond!\n");
+    }
     learn_about_server(reply);
     quit_if_refused(reply.status);
 

@@ -19,7 +19,7 @@ namespace {
 
 void show_summary() {
     const BirthChoices last = dna.value_or(BirthChoices{});
-    auto line = [](SummaryRow row, std::string_view label, std::string_view remembered) {
+    const auto line = [](SummaryRow row, std::string_view label, std::string_view remembered) {
         put_str(label, row, 1);
         if (dna) c_put_str(TERM_SLATE, remembered, row, SUMMARY_COLUMN);
     };
@@ -41,7 +41,7 @@ void walk_through_steps(bool dedicated) {
         std::function<bool()> choose;
         bool (*applies)() = func_true;
     };
-    const Step steps[] = {
+    const Step steps[]{
         {choose_sex},
         {choose_class},
         {choose_race},
@@ -52,8 +52,9 @@ void walk_through_steps(bool dedicated) {
     };
 
     bool forward = true;
-    for (int i = 0; i < std::ssize(steps); i += forward ? 1 : -1)
+    for (int i = 0; i < std::ssize(steps); i += forward ? 1 : -1) {
         if (steps[i].applies()) forward = steps[i].choose();
+    }
 }
 
 } // namespace

@@ -30,8 +30,9 @@ void display_diz(const Description& description) {
 class ListStep : public CreationStep {
 public:
     explicit ListStep(const ChoiceList& list) : list(list), size(list.entries.size()) {
-        for (int position = 0; position < size; position++)
+        for (int position = 0; position < size; position++) {
             if (list.entries[position].allowed) allowed.push_back(position);
+        }
         if (!allowed.empty()) highlight = allowed.front();
     }
 
@@ -74,8 +75,9 @@ private:
     Outcome move(int (ListStep::*neighbour)(int) const) {
         if (highlight == NOWHERE) return Outcome::refused;
 
-        do highlight = (this->*neighbour)(highlight);
-        while (!list.entries[highlight].allowed);
+        do {
+            highlight = (this->*neighbour)(highlight);
+        } while (!list.entries[highlight].allowed);
         return Outcome::undecided;
     }
 

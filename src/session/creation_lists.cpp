@@ -27,8 +27,9 @@ Description describe(std::string_view function, const std::string& title) {
     Description lines;
     if (title.empty() || !server_has(feature::birth_descriptions)) return lines;
 
-    for (int line = 0; std::string & text : lines)
+    for (int line = 0; std::string & text : lines) {
         text = cut(string_exec_lua(format("return %s(%s, %d)", function, script_quoted(title), line++)), LINE_LENGTH);
+    }
     return lines;
 }
 
@@ -40,8 +41,9 @@ std::vector<Description> describe_all(std::string_view function, const auto& tab
 
 std::vector<ListEntry> entries_of(const auto& table, const std::vector<Description>& descriptions) {
     std::vector<ListEntry> entries;
-    for (int index = 0; index < std::ssize(table); index++)
+    for (int index = 0; index < std::ssize(table); index++) {
         entries.push_back({index, table[index].title, descriptions[index]});
+    }
     return entries;
 }
 

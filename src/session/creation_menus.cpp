@@ -107,13 +107,14 @@ std::string_view sex_name(int bits) { return bits & BIRTH_MALE ? "Male" : "Femal
 std::string_view body_name(int bits) { return bits & BIRTH_FRUIT_BAT ? "Fruit bat" : "Normal body"; }
 
 std::string_view mode_name(int bits) {
-    constexpr std::pair<int, std::string_view> modes[] = {{BIRTH_HELLISH, "Hellish"},
-                                                          {BIRTH_HARD, "Hard"},
-                                                          {BIRTH_NO_GHOST, "No Ghost"},
-                                                          {BIRTH_EVERLASTING, "Everlasting"},
-                                                          {BIRTH_PVP, "PvP"}};
-    for (auto [mode, name] : modes)
+    constexpr std::pair<int, std::string_view> MODES[]{{BIRTH_HELLISH, "Hellish"},
+                                                       {BIRTH_HARD, "Hard"},
+                                                       {BIRTH_NO_GHOST, "No Ghost"},
+                                                       {BIRTH_EVERLASTING, "Everlasting"},
+                                                       {BIRTH_PVP, "PvP"}};
+    for (auto [mode, name] : MODES) {
         if ((bits & mode) == mode) return name;
+    }
     return "Normal";
 }
 

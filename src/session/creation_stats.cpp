@@ -77,7 +77,7 @@ struct StatDescription {
     std::array<std::string_view, 8> lines;
 };
 
-constexpr StatDescription stat_descriptions[STAT_COUNT] = {
+constexpr StatDescription STAT_DESCRIPTIONS[STAT_COUNT]{
     {"   - Strength -    ",
      {"How quickly you can strike.", "How much you can carry and wear/wield.", "How much damage your strikes inflict.",
       "How easily you can bash, throw and dig.", "Slightly improves your swimming."}},
@@ -108,8 +108,9 @@ constexpr int DESCRIPTION_COLUMN = PANEL_COLUMN + 1;
 void show_description(const StatDescription& description) {
     int row = PANEL_ROW;
     c_prt(TERM_L_UMBER, description.title, row++, DESCRIPTION_COLUMN);
-    for (std::string_view line : description.lines)
+    for (std::string_view line : description.lines) {
         c_prt(TERM_YELLOW, format("   %s", line), row++, DESCRIPTION_COLUMN);
+    }
 }
 
 /// Above 18 a point counts as a tenth: 19 is shown as 18/10.
@@ -121,7 +122,7 @@ public:
     PointsStep() {
         base.fill(AVERAGE);
 
-        StatDescription opening = stat_descriptions[A_STR];
+        StatDescription opening = STAT_DESCRIPTIONS[A_STR];
         opening.lines[1] = "How much you can carry and wield.";
         show_description(opening);
     }
@@ -163,13 +164,13 @@ private:
 
     void move_by(int rows) {
         cursor = step_around(cursor, rows, STAT_COUNT);
-        show_description(stat_descriptions[cursor]);
+        show_description(STAT_DESCRIPTIONS[cursor]);
     }
 
     void draw() override {
-        constexpr std::string_view help[] = {"Use keys '+', '-', 'RETURN'",   "or 8/2/4/6 or arrow keys to",
-                                             "modify and navigate.",          "After you distributed all",
-                                             "points, press ESC to proceed.", "'Q' = quit, BACKSPACE = back."};
+        constexpr std::string_view HELP[]{"Use keys '+', '-', 'RETURN'",   "or 8/2/4/6 or arrow keys to",
+                                          "modify and navigate.",          "After you distributed all",
+                                          "points, press ESC to proceed.", "'Q' = quit, BACKSPACE = back."};
 
         c_put_str(TERM_SLATE, "Distribute your attribute points (\377ouse them all!\377s):", HEADING_ROW, 3);
         c_put_str(TERM_L_GREEN, format("%2d", points), HEADING_ROW, 54);
@@ -177,7 +178,7 @@ private:
         c_put_str(TERM_SLATE,
                   dna ? "Current:   (Base) (Prev) if possible:" : "Current:   (Base)        if possible:", 15, 35);
         if (dna) c_put_str(TERM_SLATE, "'\377B#\377s/\377B%\377s' to reincarnate.", 15, 3);
-        for (int row = 16; std::string_view line : help) c_put_str(TERM_SLATE, line, row++, 3);
+        for (int row = 16; std::string_view line : HELP) c_put_str(TERM_SLATE, line, row++, 3);
         c_put_str(TERM_SLATE, "No more than 1 attribute out of the 6 is allowed to be maximised.", 23, 3);
 
         for (int stat = 0; stat < STAT_COUNT; stat++) draw_stat(stat, 16 + stat);
@@ -195,31 +196,34 @@ private:
 
         const std::string value = stat_text(effective(stat));
         c_prt(colour_of(stat), format("%s: %s (%2d)", short_name(stat), value, base[stat]), row, 35);
-        if (dna && is_base_value(dna->stat_order[stat]))
+        if (dna && is_base_value(dna->stat_order[stat])) {
             c_put_str(TERM_SLATE, format("(%2d)", dna->stat_order[stat]), row, 54);
+        }
 
         int recommended = pclass.min_recommend[stat];
         if (recommended >= MAIN_STAT) {
             recommended -= MAIN_STAT;
             c_put_str(TERM_GREEN, "(main)", row, 69);
         }
-        if (recommended)
+        if (recommended) {
             c_put_str(effective(stat) < recommended ? TERM_GREEN : TERM_L_GREEN, stat_text(recommended), row, 61);
+        }
     }
 
     Outcome take_key(int key) override {
         if (key == ESCAPE) return accept();
 
-        if (is_one_of(key, "+6l"))
+        if (is_one_of(key, "+6l")) {
             raise(cursor);
-        else if (is_one_of(key, "-4h"))
+        } else if (is_one_of(key, "-4h")) {
             lower(cursor);
-        else if (is_enter(key) || is_one_of(key, "2j"))
+        } else if (is_enter(key) || is_one_of(key, "2j")) {
             move_by(1);
-        else if (is_one_of(key, "8k"))
+        } else if (is_one_of(key, "8k")) {
             move_by(-1);
-        else
+        } else {
             return Outcome::refused;
+        }
         return Outcome::undecided;
     }
 
@@ -227,8 +231,9 @@ private:
     Outcome take_random() override {
         for (;;) {
             std::vector<int> affordable;
-            for (int stat = 0; stat < STAT_COUNT; stat++)
+            for (int stat = 0; stat < STAT_COUNT; stat++) {
                 if (can_raise(stat)) affordable.push_back(stat);
+            }
             if (affordable.empty()) return Outcome::undecided;
 
             raise(affordable[Rand_div(affordable.size())]);

@@ -46,8 +46,9 @@ void quit_hook(QuitReason reason) {
     if (reason && !reason->empty()) display_message(*reason, "Quitting");
     offer_exit_log();
 
-    for (int i = TERM_COUNT - 1; i >= 0; i--)
+    for (int i = TERM_COUNT - 1; i >= 0; i--) {
         if (cav_term[i]) term_nuke(cav_term[i]);
+    }
     plog_aux = nullptr;
 }
 

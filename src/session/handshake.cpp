@@ -101,16 +101,18 @@ Reply await_play_reply() {
     // Ordinary packets are put up with only if the reply comes behind them.
     const auto complaint = complaint_about_next_byte();
     Reply reply;
-    if (await_answer_among_packets([&] { return read_play_reply(reply); }) != Answer::whole)
+    if (await_answer_among_packets([&] { return read_play_reply(reply); }) != Answer::whole) {
         quit(complaint.value_or(UNUSABLE_PLAY_REPLY));
+    }
     return reply;
 }
 
 } // namespace
 
 int Net_verify(std::string_view real, std::string_view account, std::string_view password) {
-    if (send_packet("%c%s%s%s", PKT_VERIFY, real, account, password) <= 0 || Net_flush() <= 0)
+    if (send_packet("%c%s%s%s", PKT_VERIFY, real, account, password) <= 0 || Net_flush() <= 0) {
         plog("Can't send verify packet");
+    }
 
     const auto problem = await_verification_problem();
     if (problem) plog(*problem);

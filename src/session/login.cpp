@@ -30,11 +30,11 @@ void quit_unless_whole(Answer answer) {
 }
 
 void learn_server_type(uint32_t sflags0) {
-    constexpr bool* flag_by_bit[] = {&s_RPG,  &s_FUN,       &s_PARTY,    &s_ARCADE,
-                                     &s_TEST, &s_RPG_ADMIN, &s_DED_IDDC, &s_DED_PVP};
+    constexpr bool* FLAG_BY_BIT[]{&s_RPG, &s_FUN, &s_PARTY, &s_ARCADE, &s_TEST, &s_RPG_ADMIN, &s_DED_IDDC, &s_DED_PVP};
 
-    for (size_t bit = 0; bit < std::size(flag_by_bit); bit++)
-        if (sflags0 & 1u << bit) *flag_by_bit[bit] = true;
+    for (size_t bit = 0; bit < std::size(FLAG_BY_BIT); bit++) {
+        if (sflags0 & 1u << bit) *FLAG_BY_BIT[bit] = true;
+    }
 }
 
 void await_server_flags() {
@@ -54,15 +54,15 @@ void await_server_flags() {
 int read_listed_character(ListedCharacter& listed) {
     constexpr size_t COLOUR_ESCAPE_LENGTH = 2;
 
-    PacketReader reader(rbuf);
+    PacketReader packet(rbuf);
     uint8_t code;
-    reader.read("%c", code);
-    if (server_has(feature::listed_character_modes)) reader.read("%hd", listed.mode);
-    reader.read("%s%s%hd%hd%hd", listed.colour, listed.name, listed.level, listed.race, listed.pclass);
-    if (server_has(feature::listed_character_locations)) reader.read("%s", listed.location);
+    packet.read("%c", code);
+    if (server_has(feature::listed_character_modes)) packet.read("%hd", listed.mode);
+    packet.read("%s%s%hd%hd%hd", listed.colour, listed.name, listed.level, listed.race, listed.pclass);
+    if (server_has(feature::listed_character_locations)) packet.read("%s", listed.location);
 
     listed.colour = cut(listed.colour, COLOUR_ESCAPE_LENGTH);
-    return reader.status();
+    return packet.status();
 }
 
 /// An entry without a name ends the list, and so does a server that falls silent.
@@ -107,8 +107,9 @@ int await_login_answer() {
     uint8_t answer = rbuf.unread().front();
 
     // If nothing turns up that can only be an answer, the first byte was it.
-    if (await_answer_among_packets([&] { return Packet_scanf(rbuf, "%c", answer); }) != Answer::whole)
+    if (await_answer_among_packets([&] { return Packet_scanf(rbuf, "%c", answer); }) != Answer::whole) {
         Sockbuf_clear(rbuf);
+    }
     return answer;
 }
 

@@ -36,17 +36,19 @@ bool has_mode(CharacterList list, int mode) {
 }
 
 void show_server_type() {
-    auto note = [](std::string_view text, int row) { c_put_str(TERM_SLATE, text, row, 10); };
+    const auto note = [](std::string_view text, int row) { c_put_str(TERM_SLATE, text, row, 10); };
 
-    if (s_ARCADE)
+    if (s_ARCADE) {
         note("The server is running 'ARCADE_SERVER' settings.", 21);
-    else if (s_RPG)
+    } else if (s_RPG) {
         note("The server is running 'IRONMAN_SERVER' settings.", 21);
+    }
 
-    if (s_TEST)
+    if (s_TEST) {
         note("The server is running 'TEST_SERVER' settings.", 22);
-    else if (s_FUN)
+    } else if (s_FUN) {
         note("The server is running 'FUN_SERVER' settings.", 22);
+    }
 
     if (s_PARTY) note("This server is running 'PARTY_SERVER' settings.", 23);
 }
@@ -81,12 +83,13 @@ void show_free_slots(CharacterList list) {
 }
 
 void show_commands(CharacterList list) {
-    auto command = [](std::string_view text, int gap) { c_put_str(TERM_L_GREEN, text, row_below_slots(gap), 2); };
+    const auto command = [](std::string_view text, int gap) { c_put_str(TERM_L_GREEN, text, row_below_slots(gap), 2); };
 
     if (has_free_slot(list)) {
         command("N) Create a new character", 1);
-        if (max_cpa_plus() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC)))
+        if (max_cpa_plus() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC))) {
             command("E) Create a new slot-exclusive character (IDDC or PvP only)", 2);
+        }
     } else {
         command(format("(Maximum of %d character reached.", max_cpa()), 1);
         command(" Get rid of one (suicide) before creating another.)", 2);

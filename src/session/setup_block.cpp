@@ -28,30 +28,31 @@ struct SetupHeader {
     uint8_t max_trait = 0;
 };
 
-void read_stats(PacketReader& reader, std::array<int, STAT_COUNT>& stats, int bias) {
-    for (int& stat : stats)
-        if (reader.read("%c", stat)) stat -= bias;
+void read_stats(PacketReader& packet, std::array<int, STAT_COUNT>& stats, int bias) {
+    for (int& stat : stats) {
+        if (packet.read("%c", stat)) stat -= bias;
+    }
 }
 
-void read_record(PacketReader& reader, SetupHeader& header) {
+void read_record(PacketReader& packet, SetupHeader& header) {
     int32_t setup_size;
-    reader.read("%d%hd%c%c", header.motd_len, header.frames_per_second, header.max_race, header.max_class);
-    if (server_has(feature::traits)) reader.read("%c", header.max_trait);
-    reader.read("%d", setup_size);
+    packet.read("%d%hd%c%c", header.motd_len, header.frames_per_second, header.max_race, header.max_class);
+    if (server_has(feature::traits)) packet.read("%c", header.max_trait);
+    packet.read("%d", setup_size);
 }
 
-void read_record(PacketReader& reader, player_race& race) {
-    read_stats(reader, race.r_adj, ADJUSTMENT_BIAS);
-    reader.read("%s%d", race.title, race.choice);
+void read_record(PacketReader& packet, player_race& race) {
+    read_stats(packet, race.r_adj, ADJUSTMENT_BIAS);
+    packet.read("%s%d", race.title, race.choice);
 }
 
-void read_record(PacketReader& reader, player_class& pclass) {
-    read_stats(reader, pclass.c_adj, ADJUSTMENT_BIAS);
-    reader.read("%s", pclass.title);
-    if (server_has(feature::recommended_stats)) read_stats(reader, pclass.min_recommend, 0);
+void read_record(PacketReader& packet, player_class& pclass) {
+    read_stats(packet, pclass.c_adj, ADJUSTMENT_BIAS);
+    packet.read("%s", pclass.title);
+    if (server_has(feature::recommended_stats)) read_stats(packet, pclass.min_recommend, 0);
 }
 
-void read_record(PacketReader& reader, player_trait& trait) { reader.read("%s%d", trait.title, trait.choice); }
+void read_record(PacketReader& packet, player_trait& trait) { packet.read("%s%d", trait.title, trait.choice); }
 
 void quit_unless_whole(Answer answer) {
     if (answer == Answer::unreadable) quit("Can't read all of setup data");
@@ -60,9 +61,9 @@ void quit_unless_whole(Answer answer) {
 
 Answer await_record(auto& record) {
     return await_answer([&] {
-        PacketReader reader(rbuf);
-        read_record(reader, record);
-        return reader.status();
+        PacketReader packet(rbuf);
+        read_record(packet, record);
+        return packet.status();
     });
 }
 

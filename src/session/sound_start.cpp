@@ -20,17 +20,17 @@ struct SoundModule {
     int (*start)(AudioEventNames names);
 };
 
-constexpr SoundModule sound_modules[] = {
+constexpr SoundModule sound_modules[]{
     {"sdl", "SDL_mixer sound module", init_sound_sdl},
     {"dummy", "Dummy module", nullptr},
 };
 
-constexpr AudioEventNames names_from_scripts{
+constexpr AudioEventNames NAMES_FROM_SCRIPTS{
     .sound_name = [](int event) { return string_exec_lua(format("return get_sound_name(%d)", event)); },
     .music_name = [](int event) { return string_exec_lua(format("return get_music_name(%d)", event)); },
 };
 
-constexpr std::pair<int*, std::string_view> own_sounds[] = {
+constexpr std::pair<int*, std::string_view> OWN_SOUNDS[]{
     {&page_sound_idx, "page"},        {&warning_sound_idx, "warning"},        {&rain1_sound_idx, "rain_soft"},
     {&rain2_sound_idx, "rain_storm"}, {&snow1_sound_idx, "snow_soft"},        {&snow2_sound_idx, "snow_storm"},
     {&browse_sound_idx, "browse"},    {&browsebook_sound_idx, "browse_book"},
@@ -49,9 +49,10 @@ void init_sound() {
     if (sound_hint) show_sound_hint();
     if (!use_sound) return;
 
-    for (const SoundModule& module : sound_modules)
-        if (module.start && module.start(names_from_scripts) == 0) break;
+    for (const SoundModule& module : sound_modules) {
+        if (module.start && module.start(NAMES_FROM_SCRIPTS) == 0) break;
+    }
     set_mixing();
 
-    for (auto [index, name] : own_sounds) *index = exec_lua(format("return get_sound_index(\"%s\")", name));
+    for (auto [index, name] : OWN_SOUNDS) *index = exec_lua(format("return get_sound_index(\"%s\")", name));
 }

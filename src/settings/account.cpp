@@ -84,12 +84,13 @@ void display_account_information() {
     if (!acc_opt_screen) return;
 
     const KeptCursor cursor;
-    if (!acc_got_info)
+    if (!acc_got_info) {
         c_prt(TERM_SLATE, "Retrieving data...", STATUS_ROW, 2);
-    else if (acc_flags & ACC_UNVALIDATED)
+    } else if (acc_flags & ACC_UNVALIDATED) {
         c_prt(TERM_YELLOW, "Your account hasn't been validated.", STATUS_ROW, 2);
-    else
+    } else {
         c_prt(TERM_L_GREEN, "Your account is valid.", STATUS_ROW, 2);
+    }
 }
 
 void do_cmd_options_acc() {

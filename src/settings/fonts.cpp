@@ -57,7 +57,7 @@ void draw_windows(int cursor) {
     put_str(
         "  (<\377ydir\377w>, \377yv\377w (visibility), \377y-\377w/\377y+\377w (smaller/bigger), \377yENTER\377w (enter font name), \377yESC\377w)",
         0, 0);
-    for (int window = 0; window < TERM_COUNT; ++window) {
+    for (int window = 0; window < TERM_COUNT; window++) {
         const int row = 3 + window;
         const uint8_t attr = c_cfg.use_color && window == cursor ? TERM_L_BLUE : TERM_WHITE;
         const bool dimmed = c_cfg.use_color && !window_hooks.term_get_visibility(window);
@@ -72,9 +72,11 @@ void step_font(const Fonts& fonts, int window, int step) {
     const auto& list = window_flag[window] & PW_MINIMAP ? fonts.all : fonts.normal;
     const std::string current = extract_file_name(window_hooks.get_font_name(window));
 
-    for (int i = 0; i < std::ssize(list); ++i)
-        if (has_index(list, i + step) && equal_ignoring_case(list[i], current))
+    for (int i = 0; i < std::ssize(list); i++) {
+        if (has_index(list, i + step) && equal_ignoring_case(list[i], current)) {
             return window_hooks.set_font_name(window, list[i + step]);
+        }
+    }
 }
 
 void ask_font(int window) {
@@ -104,10 +106,11 @@ void edit_windows(const Fonts& fonts) {
         case '\r': ask_font(window); break;
         case 'v': toggle_visibility(window); break;
         default:
-            if (const int dir = key_direction(key))
+            if (const int dir = key_direction(key)) {
                 window = step_around(window, ddy[dir], TERM_COUNT);
-            else
+            } else {
                 bell();
+            }
         }
     }
 }

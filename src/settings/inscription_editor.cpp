@@ -39,7 +39,7 @@ int rule_beside(int rule, int step) { return step_around(rule, step, RULE_COUNT)
 void draw_rules() {
     Term_clear();
     draw_labels(FRAME);
-    for (int i = 0; i < RULE_COUNT; ++i) {
+    for (int i = 0; i < RULE_COUNT; i++) {
         const auto& [match, tag] = auto_inscription_rules[i];
         put_str(format("%2d) %-46s      %s", i + 1, "\377s<\377w" + match + "\377s>", "\377y" + tag), row_of(i),
                 LINE_COLUMN);
@@ -57,7 +57,7 @@ int move_marker(int rule, int step) {
 }
 
 void apply_rules_to_all() {
-    for (int slot = 0; slot < INVEN_TOTAL; ++slot) apply_auto_inscriptions(slot, false);
+    for (int slot = 0; slot < INVEN_TOTAL; slot++) apply_auto_inscriptions(slot, false);
 }
 
 /// A pattern matches anywhere in a name as it is, and a final wildcard would keep it from matching at all.

@@ -17,14 +17,16 @@ int raw_key(bool wait) {
 }
 
 void bind_action(std::string_view trigger, std::string_view action, MacroKind kind, std::string_view description) {
-    if (trigger == "\e" || trigger == "%")
+    if (trigger == "\e" || trigger == "%") {
         return c_msg_print("\377yKeys <ESC> and '%' aren't allowed to carry a macro.");
+    }
 
     macro_add(trigger, action, kind);
-    if (macro_find(trigger))
+    if (macro_find(trigger)) {
         c_msg_format("Created a new %s macro.", description);
-    else
+    } else {
         c_msg_print("\377yThere is no room for another macro.");
+    }
 }
 
 } // namespace
@@ -32,15 +34,16 @@ void bind_action(std::string_view trigger, std::string_view action, MacroKind ki
 std::string get_macro_trigger() {
     flush();
     std::string trigger;
-    for (int key = raw_key(true); key && trigger.size() < MAX_TRIGGER; key = raw_key(false))
+    for (int key = raw_key(true); key && trigger.size() < MAX_TRIGGER; key = raw_key(false)) {
         trigger += static_cast<char>(key);
+    }
     flush();
 
     Term_addstr(-1, TERM_WHITE, ascii_to_text(trigger));
     return trigger;
 }
 
-// Item letters, '/' and '*' answer prompts, where a hybrid macro would get in their way.
+/// Item letters, '/' and '*' answer prompts, where a hybrid macro would get in their way.
 MacroKind kind_for_trigger(std::string_view trigger) {
     const bool item_letter = !trigger.empty() && trigger[0] >= 'a' && trigger[0] <= 'w';
     const bool encoded_operator = trigger.size() == 10 && is_one_of(trigger[8], "/*");

@@ -65,7 +65,7 @@ void draw_page(int page) {
     Term_clear();
     c_put_str(TERM_L_UMBER, format("  *** Current Macro List (Entry %d-%d) ***", first + 1, end), 1, 0);
     c_put_str(TERM_L_UMBER, "  [Press any key to continue, 'p' for previous, ESC to exit]", 22, 0);
-    for (int i = first; i < end; ++i) {
+    for (int i = first; i < end; i++) {
         put_str(line_for(macros[i]), 2 + i - first, 0);
         macro__buf = macros[i].action;
     }

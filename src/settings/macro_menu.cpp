@@ -139,10 +139,11 @@ void test_key() {
     if (!macro) return c_msg_print(NO_MACRO);
 
     macro__buf = cut(macro->action, MAX_EDITED_ACTION);
-    if (macro->kind == MacroKind::normal && macro->action.empty())
+    if (macro->kind == MacroKind::normal && macro->action.empty()) {
         c_msg_print("An empty macro was found.");
-    else
+    } else {
         c_msg_format("A %s macro was found.", kind_name(macro->kind));
+    }
     window_stuff();
 }
 

@@ -78,8 +78,9 @@ constexpr Label KEY_ADVICE[]{
 };
 
 void begin_step(Step current) {
-    for (int step = 0; step < std::ssize(STEPS); ++step)
+    for (int step = 0; step < std::ssize(STEPS); step++) {
         c_put_str(step == current ? TERM_L_GREEN : TERM_SLATE, STEPS[step], 2 + step, 12);
+    }
     clear_from(WIZARD_BODY_ROW);
 }
 

@@ -21,8 +21,9 @@ constexpr int VALUE_COLUMN = 50;
 /// Indices into option_info.
 std::vector<int> options_on(OptionPage page) {
     std::vector<int> options;
-    for (int i = 0; i < std::ssize(option_info); ++i)
+    for (int i = 0; i < std::ssize(option_info); i++) {
         if (option_info[i].o_page == page && option_info[i].o_enabled) options.push_back(i);
+    }
     return options;
 }
 
@@ -31,7 +32,7 @@ void draw_page(std::string_view title, const std::vector<int>& options, int curs
         format("%s (\377yUp/Down\377w moves, \377yy\377w/\377yn\377w sets, \377yt\377w toggles, \377yESC\377w accepts)",
                title),
         0, 0);
-    for (int i = 0; i < std::ssize(options); ++i) {
+    for (int i = 0; i < std::ssize(options); i++) {
         const option_type& option = option_info[options[i]];
         c_prt(i == cursor ? TERM_L_BLUE : TERM_WHITE,
               format("%-49s: %s  (%s)", option.o_desc, *option.o_var ? "yes" : "no ", option.o_text), FIRST_ROW + i, 0);

@@ -48,7 +48,7 @@ bool has_content(const std::string& path) { return !read_file(path).value_or("")
 
 std::optional<std::string> find_unpacker() {
     for (std::string_view name : {"7zz", "7z", "7za"}) {
-        if (auto path = find_program(name)) return path;
+        if (const auto path = find_program(name)) return path;
     }
     return std::nullopt;
 }
@@ -57,8 +57,9 @@ std::optional<std::string> find_unpacker() {
 std::optional<std::string> self_test(const std::string& unpacker) {
     const TemporaryFolder folder;
     if (!folder.path().empty() && write_file(path_build(folder.path(), "tmp"), "mh")) {
-        if (!run_program({unpacker, "a", "tmp.7z", "tmp"}, folder.path()))
+        if (!run_program({unpacker, "a", "tmp.7z", "tmp"}, folder.path())) {
             return format("7-zip not properly installed. Please reinstall it. (%s)", UNPACKER_ADDRESS);
+        }
         if (has_content(path_build(folder.path(), "tmp.7z"))) return std::nullopt;
     }
     return format("7-zip wasn't installed properly. Please reinstall it. (%s)", UNPACKER_ADDRESS);
@@ -111,8 +112,9 @@ Outcome unpack_and_copy(const Pack& pack, const std::string& unpacker) {
 }
 
 void install(const Pack& pack, const std::string& unpacker) {
-    if (!check_file(pack.archive()))
+    if (!check_file(pack.archive())) {
         return say(TERM_SLATE, pack.row, format("(File '%s' not found, skipping.)", pack.archive()));
+    }
     if (pack.is_installed() && !may_overwrite(pack)) return;
 
     say(TERM_WHITE, pack.row, format("Installing %s pack...", pack.kind));

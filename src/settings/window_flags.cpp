@@ -44,7 +44,7 @@ uint8_t highlighted(bool at_cursor, uint8_t otherwise) {
 
 /// The names are wider than their columns, so they take turns on two rows.
 void draw_window_names(Cursor cursor) {
-    for (int window = 1; window < TERM_COUNT; ++window) {
+    for (int window = 1; window < TERM_COUNT; window++) {
         const std::string& name = cav_term_name[window];
         c_put_str(highlighted(window == cursor.window, TERM_WHITE), name, 4 + window % 2,
                   column_of(window) - std::ssize(name) / 2);
@@ -56,19 +56,20 @@ void draw_view_row(int view, Cursor cursor) {
     c_put_str(highlighted(view == cursor.view, TERM_WHITE), label.empty() ? "\377D(Unused option)\377w" : label,
               row_of(view), 0);
 
-    for (int window = 1; window < TERM_COUNT; ++window) {
+    for (int window = 1; window < TERM_COUNT; window++) {
         const bool at_cursor = view == cursor.view && window == cursor.window;
-        if (window_flag[window] & (1u << view))
+        if (window_flag[window] & (1u << view)) {
             Term_putch(column_of(window), row_of(view), TERM_L_GREEN, 'X');
-        else
+        } else {
             Term_putch(column_of(window), row_of(view), highlighted(at_cursor, TERM_SLATE), '.');
+        }
     }
 }
 
 void draw_matrix(Cursor cursor) {
     draw_labels(HEADINGS);
     draw_window_names(cursor);
-    for (int view = 0; view < VIEW_COUNT; ++view) draw_view_row(view, cursor);
+    for (int view = 0; view < VIEW_COUNT; view++) draw_view_row(view, cursor);
     move_cursor(row_of(cursor.view), column_of(cursor.window));
 }
 
@@ -82,7 +83,7 @@ bool change_flag(int key, Cursor cursor) {
     case 'y': flags |= view; return true;
     case 'n': flags &= ~view; return true;
     case 't':
-        for (int window = 1; window < TERM_COUNT; ++window) window_flag[window] &= ~view;
+        for (int window = 1; window < TERM_COUNT; window++) window_flag[window] &= ~view;
         flags = (flags & ~ALL_VIEWS) | view;
         return true;
     }
@@ -107,12 +108,13 @@ void edit_flags() {
         if (key == ESCAPE) return;
         if (screenshot_or_chat_key(key)) continue;
 
-        if (change_flag(key, cursor))
+        if (change_flag(key, cursor)) {
             redraw_views();
-        else if (const int dir = key_direction(key))
+        } else if (const int dir = key_direction(key)) {
             cursor = moved(cursor, dir);
-        else
+        } else {
             bell();
+        }
     }
 }
 
@@ -128,7 +130,8 @@ void do_cmd_options_win() {
     const auto flags_before = window_flag;
     edit_flags();
 
-    for (int window = 0; window < TERM_COUNT; ++window)
+    for (int window = 0; window < TERM_COUNT; window++) {
         if (cav_term[window] && window_flag[window] != flags_before[window]) wipe_window(cav_term[window]);
+    }
     redraw_views();
 }

@@ -211,8 +211,9 @@ constexpr Device DEVICES[]{
 
 const Device* pick_device() {
     c_put_str(TERM_GREEN, "Please choose the type of magic device you want to use:", WIZARD_TEXT_ROW, 10);
-    for (int i = 0; i < std::ssize(DEVICES); ++i)
+    for (int i = 0; i < std::ssize(DEVICES); i++) {
         c_put_str(TERM_L_GREEN, format("%c) %s", 'a' + i, DEVICES[i].description), 12 + i, 15);
+    }
 
     const auto index = pick_index(std::size(DEVICES));
     return index ? &DEVICES[*index] : nullptr;

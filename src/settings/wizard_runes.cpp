@@ -25,7 +25,7 @@ struct Draft {
 
 void draw_elements(uint16_t chosen) {
     clear_from(HEADING_ROW + 1);
-    for (int i = 0; i < std::ssize(r_elements); ++i) {
+    for (int i = 0; i < std::ssize(r_elements); i++) {
         const uint8_t attr = chosen & r_elements[i].flag ? TERM_L_UMBER : TERM_L_GREEN;
         c_put_str(attr, format("%c) %s", 'a' + i, r_elements[i].name), HEADING_ROW + 2 + i, COLUMN);
     }

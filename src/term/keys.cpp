@@ -25,7 +25,7 @@ int Term_key_push(int key) {
 }
 
 int Term_key_push_buf(std::string_view keys) {
-    for (auto key = keys.rbegin(); key != keys.rend(); ++key) Term_key_push(*key);
+    for (auto key = keys.rbegin(); key != keys.rend(); key++) Term_key_push(*key);
     return 0;
 }
 

@@ -45,7 +45,7 @@ int screen_depth() { return screen_icky + displaced_screens; }
 SavedScreen::SavedScreen() {
     if (screen_icky == MAX_SAVED_SCREENS) {
         displaced = Term->mem[--screen_icky];
-        ++displaced_screens;
+        displaced_screens++;
     }
     Term_save();
 }
@@ -56,7 +56,7 @@ SavedScreen::~SavedScreen() {
 
     displaced->resize(Term->wid, Term->hgt); // the window may have been resized meanwhile
     Term->mem[screen_icky++] = std::move(*displaced);
-    --displaced_screens;
+    displaced_screens--;
 }
 
 BeneathMenu::BeneathMenu(bool wanted) : switched(wanted && screen_icky && !raised_at_depth) {

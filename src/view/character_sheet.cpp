@@ -38,7 +38,7 @@ struct ModeName {
 };
 
 /// The first whose bits are all set applies.
-constexpr ModeName mode_names[]{
+constexpr ModeName MODE_NAMES[]{
     {BIRTH_PVP, "PvP (one life)"},
     {BIRTH_EVERLASTING, "Everlasting (infinite lives)"},
     {BIRTH_HELLISH, "Hellish (one life, extra hard)"},
@@ -48,7 +48,7 @@ constexpr ModeName mode_names[]{
 };
 
 /// By tenths of an ability's step.
-constexpr Grade rating_scale[]{
+constexpr Grade RATING_SCALE[]{
     {0, TERM_RED, "Bad"},        {2, TERM_RED, "Poor"},         {3, TERM_YELLOW, "Fair"},
     {5, TERM_YELLOW, "Good"},    {6, TERM_YELLOW, "Very Good"}, {7, TERM_L_GREEN, "Excellent"},
     {9, TERM_L_GREEN, "Superb"}, {14, TERM_L_GREEN, "Heroic"},  {18, TERM_L_GREEN, "Legendary"},
@@ -61,11 +61,11 @@ struct ColouredWord {
 
 /// Rates `value` against a positive step. An ability with a ceiling tells apart being near it and being at it.
 ColouredWord likert(int value, int step, int ceiling) {
-    const Grade& best = std::span(rating_scale).back();
+    const Grade& best = std::span(RATING_SCALE).back();
     if (value < 0) return {TERM_RED, "Very Bad"};
     if (ceiling && value >= ceiling) return {TERM_L_UMBER, best.word};
 
-    const Grade& grade = grade_of(rating_scale, value * 10 / step);
+    const Grade& grade = grade_of(RATING_SCALE, value * 10 / step);
     if (ceiling && &grade == &best) return {TERM_GREEN, best.word};
     return {grade.attr, grade.word};
 }
@@ -76,7 +76,7 @@ void put_entry(std::string_view label, std::string_view value, int row, int col,
 }
 
 std::string_view mode_name() {
-    return std::ranges::find_if(mode_names, [](ModeName mode) { return (p_ptr->mode & mode.bits) == mode.bits; })->name;
+    return std::ranges::find_if(MODE_NAMES, [](ModeName mode) { return (p_ptr->mode & mode.bits) == mode.bits; })->name;
 }
 
 void display_identity() {
@@ -160,11 +160,11 @@ void display_abilities() {
         {"Disarming   :", p_ptr->skill_dis, 80, 100},
         {"Magic Device:", p_ptr->skill_dev * (p_ptr->skill_dev + 80) / 110, 100, 0},
     };
-    constexpr int per_column = 4;
+    constexpr int PER_COLUMN = 4;
     for (int i = 0; const auto& [label, value, step, ceiling] : abilities) {
         const ColouredWord rating = likert(value, step, ceiling);
-        const int col = i < per_column ? LEFT_COLUMN : MIDDLE_COLUMN;
-        put_entry(label, rating.word, ROW_LOWER_BLOCK + i++ % per_column, col, rating.attr);
+        const int col = i < PER_COLUMN ? LEFT_COLUMN : MIDDLE_COLUMN;
+        put_entry(label, rating.word, ROW_LOWER_BLOCK + i++ % PER_COLUMN, col, rating.attr);
     }
 }
 
@@ -175,8 +175,9 @@ void display_rates() {
 }
 
 void display_history() {
-    for (int row = ROW_LOWER_BLOCK; const std::string& line : p_ptr->history)
+    for (int row = ROW_LOWER_BLOCK; const std::string& line : p_ptr->history) {
         c_put_str(TERM_SLATE, line, row++, HISTORY_COLUMN);
+    }
 }
 
 void display_location(int col) {
@@ -193,7 +194,7 @@ void display_player(SheetPage page) {
     if (page == SHEET_GRID) return display_sheet_grid();
 
     display_identity();
-    for (int stat = 0; stat < STAT_COUNT; ++stat) display_stat(stat);
+    for (int stat = 0; stat < STAT_COUNT; stat++) display_stat(stat);
     display_combat();
     display_progress();
     display_condition();

@@ -25,7 +25,7 @@ constexpr int LABEL_AND_WEIGHT_WIDTH = 14;
 /// The slot after the last one of the pack that holds something.
 int pack_end() {
     int end = INVEN_PACK;
-    while (end > 0 && inventory[end - 1].tval == 0) --end;
+    while (end > 0 && inventory[end - 1].tval == 0) end--;
     return end;
 }
 
@@ -53,8 +53,9 @@ void put_list_entry(int slot, int row, uint8_t attr) {
 
 std::vector<int> eligible_slots(int first, int end) {
     std::vector<int> slots;
-    for (int slot = first; slot < end; ++slot)
+    for (int slot = first; slot < end; slot++) {
         if (get_item_okay(slot)) slots.push_back(slot);
+    }
     return slots;
 }
 
@@ -69,8 +70,9 @@ std::string overlay_name(int slot) { return cut(inventory_name[slot], OVERLAY_NA
 /// Far enough left for the longest name, with its label and its weight.
 int overlay_column(const std::vector<int>& slots) {
     int col = command_gap;
-    for (int slot : slots)
+    for (int slot : slots) {
         col = std::min<int>(col, LAST_COLUMN - LABEL_AND_WEIGHT_WIDTH - std::ssize(overlay_name(slot)));
+    }
     return col <= OVERLAY_MARGIN ? 0 : col;
 }
 
@@ -98,7 +100,7 @@ bool show_overlay(const std::vector<int>& slots) {
 
 void display_inven() {
     const int end = pack_end();
-    for (int slot = 0; slot < end; ++slot) {
+    for (int slot = 0; slot < end; slot++) {
         const bool eligible = get_item_okay(slot);
         c_put_str(eligible ? TERM_WHITE : TERM_L_DARK, label_of(slot), slot, 0);
         put_list_entry(slot, slot, eligible ? inventory[slot].attr : uint8_t{TERM_L_DARK});
@@ -107,7 +109,7 @@ void display_inven() {
 }
 
 void display_equip() {
-    for (int slot = INVEN_WIELD; slot < INVEN_TOTAL; ++slot) {
+    for (int slot = INVEN_WIELD; slot < INVEN_TOTAL; slot++) {
         const int row = slot - INVEN_WIELD;
         put_str(get_item_okay(slot) ? label_of(slot) : "   ", row, 0);
         put_list_entry(slot, row, inventory[slot].attr);

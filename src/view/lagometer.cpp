@@ -27,10 +27,10 @@ constexpr int ROW_COMMANDS = 22;
 
 constexpr int NO_FIGURE = -1;
 
-constexpr Grade figure_scale[]{
+constexpr Grade FIGURE_SCALE[]{
     {LOWEST, TERM_L_GREEN}, {100, TERM_GREEN}, {200, TERM_YELLOW}, {300, TERM_ORANGE}, {400, TERM_RED}};
 
-constexpr Grade grid_scale[]{
+constexpr Grade GRID_SCALE[]{
     {LOWEST, TERM_L_WHITE}, {100, TERM_SLATE}, {200, TERM_YELLOW}, {300, TERM_ORANGE}, {400, TERM_RED}};
 
 /// The newest ping may simply be on its way, so it does not count.
@@ -56,29 +56,29 @@ LagFigures lag_figures() {
     return figures;
 }
 
-/// The place of a round trip on grid_scale.
-int heat_of(int64_t time) { return &grade_of(grid_scale, time) - grid_scale; }
+/// The place of a round trip on GRID_SCALE.
+int heat_of(int64_t time) { return &grade_of(GRID_SCALE, time) - GRID_SCALE; }
 
 void draw_histogram(int max) {
     int last_heat = 0;
-    for (int y = 0; y < GRID_ROWS; ++y) {
+    for (int y = 0; y < GRID_ROWS; y++) {
         // A row cools by one step at most from the last cell of the row above, so that the colours form a gradient.
         const int level = GRID_ROWS - y;
         const int row_heat = std::max(heat_of(int64_t{level} * max / GRID_ROWS), last_heat - 1);
 
         int x = GRID_LEFT;
-        for (auto time = ping_times.rbegin(); time != ping_times.rend(); ++time) {
+        for (auto time = ping_times.rbegin(); time != ping_times.rend(); time++) {
             const int64_t height = (int64_t{*time} * GRID_ROWS + max / 2) / max;
             const bool flat = level == 1 && height == 0 && *time > 0;
             last_heat = flat ? heat_of(*time) : row_heat;
-            Term_draw(x++, GRID_TOP + y, grid_scale[last_heat].attr, flat ? '_' : height >= level ? '*' : ' ');
+            Term_draw(x++, GRID_TOP + y, GRID_SCALE[last_heat].attr, flat ? '_' : height >= level ? '*' : ' ');
         }
     }
 }
 
 void put_figure(std::string_view label, int col, int time) {
     prt(label, ROW_FIGURES, col);
-    c_prt(grade_of(figure_scale, time).attr, time == NO_FIGURE ? "" : format("%5dms", time), ROW_FIGURES, col + 5);
+    c_prt(grade_of(FIGURE_SCALE, time).attr, time == NO_FIGURE ? "" : format("%5dms", time), ROW_FIGURES, col + 5);
 }
 
 void draw_figures(const LagFigures& figures) {
@@ -110,7 +110,7 @@ void prt_lagometer(int lag) {
     if (!lagometer_enabled) return;
     if (lag == PING_UNANSWERED) return draw_lag_bar(0, TERM_L_DARK);
     if (lost_pings()) return draw_lag_bar(GAUGE_CELLS, TERM_L_RED);
-    draw_lag_bar(lag / MS_PER_MARK + 1, grade_of(figure_scale, lag).attr);
+    draw_lag_bar(lag / MS_PER_MARK + 1, grade_of(FIGURE_SCALE, lag).attr);
 }
 
 void display_lagometer(bool display_commands) {

@@ -17,7 +17,7 @@ namespace {
 constexpr int INDENT = 5;
 constexpr int ADDERS_IN_FIRST_ROW = 3;
 
-constexpr Grade min_level_scale[]{
+constexpr Grade MIN_LEVEL_SCALE[]{
     {LOWEST, TERM_WHITE}, {2, TERM_L_GREEN}, {11, TERM_GREEN},  {20, TERM_YELLOW},
     {30, TERM_ORANGE},    {40, TERM_RED},    {51, TERM_VIOLET},
 };
@@ -59,7 +59,7 @@ std::string_view flag_text(uint32_t flag) { return guild.flags & flag ? "\377GYE
 
 void put_guild_rules() {
 
-    const char level_colour = color_attr_to_char(grade_of(min_level_scale, guild.minlev).attr);
+    const char level_colour = color_attr_to_char(grade_of(MIN_LEVEL_SCALE, guild.minlev).attr);
 
     put_str(format("adders     : %s", flag_text(GUILD_FLAG_ADDERS)), 4, INDENT);
 

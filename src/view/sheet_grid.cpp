@@ -31,7 +31,7 @@ struct HeadingColour {
 };
 
 /// The first that applies.
-constexpr HeadingColour heading_colours[]{
+constexpr HeadingColour HEADING_COLOURS[]{
     {BLANK, TERM_L_DARK}, {{12, 0x02}, TERM_RED}, {{12, 0x01}, TERM_L_UMBER}, {HIGHLIGHTED, TERM_YELLOW}};
 
 int column_of(int panel, int source) { return panel * PANEL_WIDTH + LABEL_WIDTH + source; }
@@ -42,8 +42,9 @@ Cell heading_of(int source) {
         return {p_ptr->ghost ? TERM_L_DARK : bat ? TERM_ORANGE : TERM_WHITE, bat ? 'b' : '@'};
     }
     const char letter = index_to_label(INVEN_WIELD + source);
-    for (const auto& [flag, attr] : heading_colours)
+    for (const auto& [flag, attr] : HEADING_COLOURS) {
         if (flag.is_set_in(csheet_boni[source])) return {attr, letter};
+    }
     return {TERM_WHITE, letter};
 }
 
@@ -54,7 +55,7 @@ void draw_empty_column(int x, int source) {
     const Cell heading = heading_of(source);
 
     Term_draw(x, 0, heading.attr, heading.ch);
-    for (int y = 1; y <= GRID_PANEL_ROWS; ++y) Term_draw(x, y, dot_attr, '.');
+    for (int y = 1; y <= GRID_PANEL_ROWS; y++) Term_draw(x, y, dot_attr, '.');
     if (!blank) Term_draw(x, ROW_SYMBOLS, boni.color, boni.symbol ? boni.symbol : ' ');
 }
 
@@ -83,7 +84,7 @@ uint8_t draw_cell(const BonusRow& row, const boni_col& boni, Position place, uin
 void draw_panel(Panel panel, const auto& rows) {
     for (int y = 1; const auto& row : rows) {
         uint8_t label_attr = TERM_L_DARK;
-        for (int source = 0; source < std::ssize(csheet_boni); ++source) {
+        for (int source = 0; source < std::ssize(csheet_boni); source++) {
             const boni_col& boni = csheet_boni[source];
             if (!BLANK.is_set_in(boni)) label_attr = draw_cell(row, boni, {column_of(panel, source), y}, label_attr);
         }
@@ -94,12 +95,14 @@ void draw_panel(Panel panel, const auto& rows) {
 } // namespace
 
 void display_sheet_grid() {
-    for (int panel = 0; panel < PANEL_COUNT; ++panel)
-        for (int source = 0; source < std::ssize(csheet_boni); ++source)
+    for (int panel = 0; panel < PANEL_COUNT; panel++) {
+        for (int source = 0; source < std::ssize(csheet_boni); source++) {
             draw_empty_column(column_of(panel, source), source);
+        }
+    }
 
-    draw_panel(PANEL_RESISTANCES, resistance_rows);
-    draw_panel(PANEL_ABILITIES, ability_rows);
-    draw_panel(PANEL_BONUSES, bonus_rows);
-    draw_panel(PANEL_SLAYS, slay_rows);
+    draw_panel(PANEL_RESISTANCES, RESISTANCE_ROWS);
+    draw_panel(PANEL_ABILITIES, ABILITY_ROWS);
+    draw_panel(PANEL_BONUSES, BONUS_ROWS);
+    draw_panel(PANEL_SLAYS, SLAY_ROWS);
 }

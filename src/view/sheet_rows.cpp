@@ -43,25 +43,25 @@ FlagRow brand(std::string_view label, GridFlag branded, GridFlag aura = {}) {
     return {label, {plain(branded, 'b'), plain(aura, 'a'), both(branded, aura, '+')}};
 }
 
-constexpr Grade up_to_29[]{
+constexpr Grade UP_TO_29[]{
     {LOWEST, TERM_RED}, {-9, TERM_L_RED}, {1, TERM_L_GREEN}, {10, TERM_GREEN}, {20, TERM_L_UMBER}};
-constexpr Grade up_to_19[]{{LOWEST, TERM_RED}, {-9, TERM_L_RED}, {1, TERM_L_GREEN}, {10, TERM_GREEN}};
-constexpr Grade sustained_colours[]{{LOWEST, TERM_ORANGE}, {-9, TERM_YELLOW}, {0, TERM_L_UMBER}, {10, TERM_UMBER}};
-constexpr Grade all_white[]{{LOWEST, TERM_WHITE}};
-constexpr Grade all_umber[]{{LOWEST, TERM_L_UMBER}};
+constexpr Grade UP_TO_19[]{{LOWEST, TERM_RED}, {-9, TERM_L_RED}, {1, TERM_L_GREEN}, {10, TERM_GREEN}};
+constexpr Grade SUSTAINED_COLOURS[]{{LOWEST, TERM_ORANGE}, {-9, TERM_YELLOW}, {0, TERM_L_UMBER}, {10, TERM_UMBER}};
+constexpr Grade ALL_WHITE[]{{LOWEST, TERM_WHITE}};
+constexpr Grade ALL_UMBER[]{{LOWEST, TERM_L_UMBER}};
 
-constexpr BonusStyle large{up_to_29, 29, to<TERM_WHITE>};
-constexpr BonusStyle small{up_to_19, 19, to<TERM_WHITE>};
-constexpr BonusStyle stealth{up_to_29, 29, by_stealth};
-constexpr BonusStyle light{all_white, 9, to<TERM_WHITE>};
-constexpr BonusStyle special_light{all_umber, 9, to<TERM_L_UMBER>};
-constexpr BonusStyle special_digging{all_umber, LOWEST, to<TERM_WHITE>};
-constexpr BonusStyle unsustained{up_to_19, 19, to<TERM_WHITE, TERM_L_DARK>};
-constexpr BonusStyle sustained{sustained_colours, 19, to<TERM_L_UMBER>, 's'};
+constexpr BonusStyle LARGE{UP_TO_29, 29, to<TERM_WHITE>};
+constexpr BonusStyle SMALL{UP_TO_19, 19, to<TERM_WHITE>};
+constexpr BonusStyle STEALTH{UP_TO_29, 29, by_stealth};
+constexpr BonusStyle LIGHT{ALL_WHITE, 9, to<TERM_WHITE>};
+constexpr BonusStyle SPECIAL_LIGHT{ALL_UMBER, 9, to<TERM_L_UMBER>};
+constexpr BonusStyle SPECIAL_DIGGING{ALL_UMBER, LOWEST, to<TERM_WHITE>};
+constexpr BonusStyle UNSUSTAINED{UP_TO_19, 19, to<TERM_WHITE, TERM_L_DARK>};
+constexpr BonusStyle SUSTAINED{SUSTAINED_COLOURS, 19, to<TERM_L_UMBER>, 's'};
 
 } // namespace
 
-const std::array<FlagRow, GRID_PANEL_ROWS> resistance_rows{{
+const std::array<FlagRow, GRID_PANEL_ROWS> RESISTANCE_ROWS{{
     element("Fire:", {0, 0x01}, {0, 0x02}, {0, 0x04}),
     element("Cold:", {0, 0x08}, {0, 0x10}, {0, 0x20}),
     element("Elec:", {0, 0x40}, {0, 0x80}, {1, 0x01}),
@@ -86,7 +86,7 @@ const std::array<FlagRow, GRID_PANEL_ROWS> resistance_rows{{
     power("Psi :", {3, 0x80}),
 }};
 
-const std::array<FlagRow, GRID_PANEL_ROWS> ability_rows{{
+const std::array<FlagRow, GRID_PANEL_ROWS> ABILITY_ROWS{{
     power("Fear:", {4, 0x01}),
     power("Para:", {4, 0x02}),
     power("HLif:", {5, 0x02}),
@@ -115,29 +115,29 @@ const std::array<FlagRow, GRID_PANEL_ROWS> ability_rows{{
     power("ID  :", {6, 0x08}),
 }};
 
-const std::array<BonusRow, GRID_PANEL_ROWS> bonus_rows{{
-    {"Spd :", &boni_col::spd, large},
-    {"Slth:", &boni_col::slth, stealth},
-    {"Srch:", &boni_col::srch, large},
-    {"Infr:", &boni_col::infr, large},
-    {"Lite:", &boni_col::lite, light, {12, 0x80}, special_light},
-    {"Dig :", &boni_col::dig, large, {12, 0x20}, special_digging},
-    {"Blow:", &boni_col::blow, small},
-    {"Crit:", &boni_col::crit, small},
-    {"Shot:", &boni_col::shot, small},
-    {"Mght:", &boni_col::migh, small},
-    {"MxHP:", &boni_col::mxhp, small},
-    {"MxMP:", &boni_col::mxmp, small},
-    {"Luck:", &boni_col::luck, large},
-    {"STR :", &boni_col::pstr, unsustained, {11, 0x02}, sustained},
-    {"INT :", &boni_col::pint, unsustained, {11, 0x04}, sustained},
-    {"WIS :", &boni_col::pwis, unsustained, {11, 0x08}, sustained},
-    {"DEX :", &boni_col::pdex, unsustained, {11, 0x10}, sustained},
-    {"CON :", &boni_col::pcon, unsustained, {11, 0x20}, sustained},
-    {"CHR :", &boni_col::pchr, unsustained, {11, 0x40}, sustained},
+const std::array<BonusRow, GRID_PANEL_ROWS> BONUS_ROWS{{
+    {"Spd :", &boni_col::spd, LARGE},
+    {"Slth:", &boni_col::slth, STEALTH},
+    {"Srch:", &boni_col::srch, LARGE},
+    {"Infr:", &boni_col::infr, LARGE},
+    {"Lite:", &boni_col::lite, LIGHT, {12, 0x80}, SPECIAL_LIGHT},
+    {"Dig :", &boni_col::dig, LARGE, {12, 0x20}, SPECIAL_DIGGING},
+    {"Blow:", &boni_col::blow, SMALL},
+    {"Crit:", &boni_col::crit, SMALL},
+    {"Shot:", &boni_col::shot, SMALL},
+    {"Mght:", &boni_col::migh, SMALL},
+    {"MxHP:", &boni_col::mxhp, SMALL},
+    {"MxMP:", &boni_col::mxmp, SMALL},
+    {"Luck:", &boni_col::luck, LARGE},
+    {"STR :", &boni_col::pstr, UNSUSTAINED, {11, 0x02}, SUSTAINED},
+    {"INT :", &boni_col::pint, UNSUSTAINED, {11, 0x04}, SUSTAINED},
+    {"WIS :", &boni_col::pwis, UNSUSTAINED, {11, 0x08}, SUSTAINED},
+    {"DEX :", &boni_col::pdex, UNSUSTAINED, {11, 0x10}, SUSTAINED},
+    {"CON :", &boni_col::pcon, UNSUSTAINED, {11, 0x20}, SUSTAINED},
+    {"CHR :", &boni_col::pchr, UNSUSTAINED, {11, 0x40}, SUSTAINED},
 }};
 
-const std::array<FlagRow, GRID_PANEL_ROWS> slay_rows{{
+const std::array<FlagRow, GRID_PANEL_ROWS> SLAY_ROWS{{
     foe("Spid:", {7, 0x01}),
     foe("Anim:", {7, 0x02}, {7, 0x04}),
     foe("Orcs:", {7, 0x08}, {7, 0x10}),

@@ -53,7 +53,7 @@ struct BonusRow {
     BonusStyle special_style;
 };
 
-extern const std::array<FlagRow, GRID_PANEL_ROWS> resistance_rows;
-extern const std::array<FlagRow, GRID_PANEL_ROWS> ability_rows;
-extern const std::array<BonusRow, GRID_PANEL_ROWS> bonus_rows;
-extern const std::array<FlagRow, GRID_PANEL_ROWS> slay_rows;
+extern const std::array<FlagRow, GRID_PANEL_ROWS> RESISTANCE_ROWS;
+extern const std::array<FlagRow, GRID_PANEL_ROWS> ABILITY_ROWS;
+extern const std::array<BonusRow, GRID_PANEL_ROWS> BONUS_ROWS;
+extern const std::array<FlagRow, GRID_PANEL_ROWS> SLAY_ROWS;

@@ -59,7 +59,7 @@ struct HindranceMark {
     uint8_t attr;
 };
 
-constexpr HindranceMark hindrance_marks[]{
+constexpr HindranceMark HINDRANCE_MARKS[]{
     {HEAVY_ARMOUR, 0, '(', TERM_UMBER},         {HEAVY_WEAPON, 1, '/', TERM_RED},
     {UNSUITABLE_WEAPON, 2, '\\', TERM_ORANGE},  {AWKWARD_WEAPON, 3, '/', TERM_YELLOW},
     {EASY_WIELD, 3, '|', TERM_GREEN}, // covers the one before
@@ -205,7 +205,7 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
     const KeptCursor cursor;
     const int row = ROW_PARTY_MEMBERS + member * ROWS_PER_MEMBER;
     if (name.empty() && lev == 0) {
-        for (int y = row; y <= row + 2; ++y) Term_erase(0, y, MAP_LEFT);
+        for (int y = row; y <= row + 2; y++) Term_erase(0, y, MAP_LEFT);
         return;
     }
     c_put_str(attr, name, row, 0);
@@ -216,8 +216,9 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
 void prt_encumberment(const Encumbrance& encumbrance) {
     const KeptCursor cursor;
     put_str(std::string(MAP_LEFT - 1, ' '), ROW_ENCUMBRANCE, 0);
-    for (const auto& [hindrance, col, mark, attr] : hindrance_marks)
+    for (const auto& [hindrance, col, mark, attr] : HINDRANCE_MARKS) {
         if (encumbrance[hindrance]) Term_draw(col, ROW_ENCUMBRANCE, attr, mark);
+    }
 }
 
 void prt_gauge(int row, uint8_t frame_attr, int count, uint8_t attr, char mark) {

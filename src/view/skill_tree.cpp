@@ -24,8 +24,9 @@ constexpr int INDENT = 4;
 
 /// The skill at a display position; 0 when there is none.
 int get_idx(int order) {
-    for (int skill = 1; skill < MAX_SKILLS; skill++)
+    for (int skill = 1; skill < MAX_SKILLS; skill++) {
         if (s_info[skill].order == order) return skill;
+    }
     return 0;
 }
 
@@ -45,8 +46,9 @@ bool descends_from(int skill, int ancestor) {
 }
 
 bool has_active_child(int parent) {
-    for (int skill = 1; skill < MAX_SKILLS; skill++)
+    for (int skill = 1; skill < MAX_SKILLS; skill++) {
         if (is_active(skill) && descends_from(skill, parent)) return true;
+    }
     return false;
 }
 
@@ -55,7 +57,7 @@ bool is_listed(int skill) {
     return !c_cfg.hide_unusable_skills || is_active(skill) || has_active_child(skill);
 }
 
-// A skill has one parent, so a walk down from the top meets none twice and never enters a cycle.
+/// A skill has one parent, so a walk down from the top meets none twice and never enters a cycle.
 void add_branch(std::vector<SkillRow>& table, int parent, int depth, bool full) {
     for (int order = 1; order < MAX_SKILLS; order++) {
         const int skill = get_idx(order);
@@ -77,10 +79,10 @@ bool is_at_maximum(const skill_player& standing) {
         int flag;
         int value;
     };
-    constexpr Limit limits[] = {{SKF1_MAX_1, 1000}, {SKF1_MAX_10, 10000}, {SKF1_MAX_20, 20000}, {SKF1_MAX_25, 25000}};
+    constexpr Limit LIMITS[]{{SKF1_MAX_1, 1000}, {SKF1_MAX_10, 10000}, {SKF1_MAX_20, 20000}, {SKF1_MAX_25, 25000}};
 
     const auto reached = [&](Limit limit) { return (standing.flags1 & limit.flag) && standing.value == limit.value; };
-    return standing.value == SKILL_MAX || (standing.flags1 & SKF1_MAXED) || std::ranges::any_of(limits, reached);
+    return standing.value == SKILL_MAX || (standing.flags1 & SKF1_MAXED) || std::ranges::any_of(LIMITS, reached);
 }
 
 uint8_t skill_colour(const skill_player& standing) {
@@ -100,10 +102,11 @@ std::string standing_text(const skill_player& standing) {
 void print_desc_aux(std::string_view description) {
     Position place{0, DESCRIPTION_ROW};
     for (char c : description) {
-        if (c == '\n')
+        if (c == '\n') {
             place = {0, place.y + 1};
-        else
+        } else {
             Term_putch(place.x++, place.y, TERM_YELLOW, c);
+        }
     }
 }
 
@@ -134,8 +137,9 @@ void print_skills(const SkillsPage& page) {
     c_prt(p_ptr->skill_points ? TERM_L_BLUE : TERM_L_RED, format("Skill points left: %d", p_ptr->skill_points), 1, 0);
     if (has_index(page.table, page.sel)) print_desc_aux(s_info[page.table[page.sel].skill].desc);
 
-    for (int place = 0; place < skills_page_height() && has_index(page.table, page.start + place); place++)
+    for (int place = 0; place < skills_page_height() && has_index(page.table, page.start + place); place++) {
         print_row(page.table[page.start + place], page.start + place == page.sel, FIRST_SKILL_ROW + place);
+    }
     hide_cursor();
 }
 

@@ -28,7 +28,7 @@ constexpr int PAGE_NUMBER_WIDTH = 13;
 constexpr int GOLD_LABEL_COLUMN = 53;
 constexpr int AMOUNT_COLUMN = 68; // prices and gold
 constexpr int PRICE_HEADING_COLUMN = 72;
-constexpr int BUTTON_COLUMNS[] = {20, 50};
+constexpr int BUTTON_COLUMNS[]{20, 50};
 
 // What lies below the stock moves down when the pages are long.
 int gold_row() { return FIRST_ENTRY_ROW + store_page_size() + 1; }
@@ -43,10 +43,10 @@ struct Columns {
     std::string_view weight_format;
 };
 
-constexpr Columns home_columns{75, 65, 70, 68, "%3d.%d lb"};
-constexpr Columns shop_columns{65, 58, 60, 61, "%3d.%d"};
+constexpr Columns HOME_COLUMNS{75, 65, 70, 68, "%3d.%d lb"};
+constexpr Columns SHOP_COLUMNS{65, 58, 60, 61, "%3d.%d"};
 
-const Columns& columns() { return in_home() ? home_columns : shop_columns; }
+const Columns& columns() { return in_home() ? HOME_COLUMNS : SHOP_COLUMNS; }
 
 std::string store_title() {
     if (!c_store.max_cost) return c_store.store_name;
@@ -64,12 +64,14 @@ void display_entry(int pos) {
 
     prt(format("%c) ", 'a' + place), row, 0);
     c_put_str(item.attr, cut(store_names[pos], width), row, NAME_COLUMN);
-    if (c_cfg.show_weights)
+    if (c_cfg.show_weights) {
         put_str(format(columns().weight_format, item.weight / 10, item.weight % 10), row, columns().weight);
+    }
 
     const int32_t price = store_prices[pos];
-    if (!in_home() && price >= 0)
+    if (!in_home() && price >= 0) {
         c_put_str(p_ptr->au < price ? TERM_L_DARK : TERM_WHITE, format("%9d  ", price), row, AMOUNT_COLUMN);
+    }
 }
 
 void display_amount(std::string_view label, int32_t amount, int row) {
@@ -128,18 +130,20 @@ void display_store_action() {
     const KeptCursor kept;
     for (int slot = 0; slot < std::ssize(c_store.actions); slot++) {
         const StoreAction& button = c_store.actions[slot];
-        if (button.action)
+        if (button.action) {
             c_put_str(button.action_attr, button.action_name, footer_row() + slot / 2, BUTTON_COLUMNS[slot % 2]);
+        }
     }
 }
 
 void c_store_prt_gold() {
     const KeptCursor kept;
     display_amount("Gold Remaining: ", p_ptr->au, gold_row());
-    if (store_num == STORE_BANK && p_ptr->balance)
+    if (store_num == STORE_BANK && p_ptr->balance) {
         display_amount("Your balance  : ", p_ptr->balance, gold_row() + 1);
-    else
+    } else {
         Term_erase(0, gold_row() + 1);
+    }
 }
 
 void do_redraw_store() {

@@ -20,7 +20,7 @@ namespace {
 
 /// Draws a view in every window that shows it.
 void fix_windows(uint32_t views, auto draw) {
-    for (int i = 0; i < TERM_COUNT; ++i) {
+    for (int i = 0; i < TERM_COUNT; i++) {
         if (!cav_term[i] || !(window_flag[i] & views)) continue;
         const ActiveTerm active(cav_term[i]);
         draw(window_flag[i]);
@@ -36,7 +36,7 @@ std::string_view message_for(uint32_t views, int age) {
 }
 
 void display_messages(uint32_t views) {
-    for (int age = 0; age < Term->hgt; ++age) {
+    for (int age = 0; age < Term->hgt; age++) {
         const int row = Term->hgt - 1 - age;
         Term_putstr(0, row, -1, TERM_WHITE, message_for(views, age));
         Term_erase(Term_locate().x, row);

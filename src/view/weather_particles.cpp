@@ -62,8 +62,9 @@ void draw(const WeatherParticle& particle) {
     const auto place = place_in_view(particle);
     if (!place) return;
     if (particle.type == WEATHER_SNOW) draw_in_view(*place, TERM_WHITE, '*');
-    if (particle.type == WEATHER_RAIN)
+    if (particle.type == WEATHER_RAIN) {
         draw_in_view(*place, TERM_BLUE, !weather_wind ? '|' : blows_right() ? '\\' : '/');
+    }
 }
 
 void undraw(const WeatherParticle& particle) {
@@ -140,7 +141,7 @@ void make_particles() {
     const int passes = burst + weather_gen_ticks.fires(weather_gen_speed);
     const int64_t count = int64_t{weather_intensity} * passes;
     if (passes <= 0 || std::ssize(weather_elements) + count > MAX_PARTICLES) return;
-    for (int i = 0; i < count; ++i) try_new_particle();
+    for (int i = 0; i < count; i++) try_new_particle();
 }
 
 /// What moves in one step of the animation.
@@ -184,7 +185,7 @@ void move_particles(Motion motion) {
     for (WeatherParticle particle : weather_elements) {
         // Once the view has moved, the server has drawn the map anew and the old particles are gone already.
         if (!weather_panel_changed) undraw(particle);
-        if (particle.type != WEATHER_NONE && place_in_view(particle)) ++weather_particles_seen;
+        if (particle.type != WEATHER_NONE && place_in_view(particle)) weather_particles_seen++;
         if (!advance(particle, motion)) continue;
         draw(particle);
         weather_elements[kept++] = particle;

@@ -55,8 +55,8 @@ enum class Takes { moments, players_time };
 template <Takes takes, class Result, class... Parameters>
 int call_for_script(lua_State* L, Result (*function)(Parameters...)) {
     const auto arguments = all_arguments<Parameters...>(L, std::index_sequence_for<Parameters...>());
-    constexpr int count = sizeof...(Parameters);
-    if (lua_gettop(L) > count) refuse_argument(L, count + 1, "no value");
+    constexpr int COUNT = sizeof...(Parameters);
+    if (lua_gettop(L) > COUNT) refuse_argument(L, COUNT + 1, "no value");
 
     const auto call = [&] {
         std::optional<dialect::Interpreter::Waiting> waiting;

@@ -13,7 +13,7 @@ using namespace dialect;
 
 char type_names_key;
 
-// Each interpreter gives a type its tag when the first object of it appears.
+/// Each interpreter gives a type its tag when the first object of it appears.
 Tag tag_for(lua_State* L, const ObjectType& type) {
     lua_rawgetp(L, LUA_REGISTRYINDEX, &type);
     const auto known = to_number(L, -1);

@@ -67,7 +67,7 @@ struct Stored<T> {
 };
 
 /// Texts in records lie outside the interpreter's memory limit, so they have one of their own.
-constexpr size_t max_stored_text = 1023;
+constexpr size_t MAX_STORED_TEXT = 1023;
 
 /// Nil counts as the empty text.
 inline std::optional<std::string_view> to_c_text(lua_State* L, int index) {
@@ -82,7 +82,7 @@ struct Stored<std::string> {
     static void assign(lua_State* L, std::string& place, int value) {
         const auto text = to_c_text(L, value);
         if (!text) refuse_assignment(L, value, "string");
-        place = text->substr(0, max_stored_text);
+        place = text->substr(0, MAX_STORED_TEXT);
     }
 };
 
@@ -94,12 +94,12 @@ struct Stored<T> {
         return listed;
     }
 
-    static void define(lua_State* L) { define_class(L, type); }
-    static T* to(lua_State* L, int index) { return static_cast<T*>(to_object(L, type, index)); }
-    static void push(lua_State* L, T& record) { push_object(L, type, &record); }
+    static void define(lua_State* L) { define_class(L, TYPE); }
+    static T* to(lua_State* L, int index) { return static_cast<T*>(to_object(L, TYPE, index)); }
+    static void push(lua_State* L, T& record) { push_object(L, TYPE, &record); }
     static void assign(lua_State* L, T& place, int value) {
         const T* source = to(L, value);
-        if (!source) refuse_assignment(L, value, type.name);
+        if (!source) refuse_assignment(L, value, TYPE.name);
         place = *source;
     }
 
@@ -110,7 +110,7 @@ private:
         return found == fields().end() ? nullptr : &found->second;
     }
     static int get(lua_State* L) {
-        char* record = static_cast<char*>(self(L, type));
+        char* record = static_cast<char*>(self(L, TYPE));
         const Field* field = named_field(L);
         if (field) {
             field->push(L, record + field->offset);
@@ -120,7 +120,7 @@ private:
         return 1;
     }
     static int set(lua_State* L) {
-        char* record = static_cast<char*>(self(L, type));
+        char* record = static_cast<char*>(self(L, TYPE));
         const Field* field = named_field(L);
         if (field) {
             field->assign(L, record + field->offset, 3);
@@ -129,7 +129,7 @@ private:
         }
         return 0;
     }
-    static constexpr ObjectType type{record_name<T>, get, set};
+    static constexpr ObjectType TYPE{record_name<T>, get, set};
 };
 
 template <Record T>
@@ -150,12 +150,12 @@ template <class Element, size_t size>
 struct Stored<std::array<Element, size>> {
     using Array = std::array<Element, size>;
 
-    static void push(lua_State* L, Array& array) { push_object(L, type, &array); }
+    static void push(lua_State* L, Array& array) { push_object(L, TYPE, &array); }
     static void assign(lua_State* L, Array&, int value) { refuse_assignment(L, value, "array element"); }
 
 private:
     static Element& element(lua_State* L) {
-        Array& array = *static_cast<Array*>(self(L, type));
+        Array& array = *static_cast<Array*>(self(L, TYPE));
         return array[element_index(L, size)];
     }
     static int get(lua_State* L) {
@@ -171,7 +171,7 @@ private:
         }
         return 0;
     }
-    static constexpr ObjectType type{"array", get, set};
+    static constexpr ObjectType TYPE{"array", get, set};
 };
 
 } // namespace binding

@@ -22,7 +22,7 @@ std::string_view name_argument(lua_State* L, int index) { return until_nul(text_
 int print(lua_State* L) {
     const int count = lua_gettop(L);
     get_global(L, "tostring");
-    for (int index = 1; index <= count; ++index) {
+    for (int index = 1; index <= count; index++) {
         check_time(L);
         lua_pushvalue(L, -1);
         lua_pushvalue(L, index);
@@ -106,8 +106,9 @@ int tag(lua_State* L) {
 int settag(lua_State* L) {
     require_type(L, 1, LUA_TTABLE);
     const Tag tag = number_argument(L, 2);
-    if (tag < first_new_tag || !tag_exists(L, tag))
+    if (tag < FIRST_NEW_TAG || !tag_exists(L, tag)) {
         raise(L, "tag " + std::to_string(tag) + " was not created by `newtag'");
+    }
     set_tag(L, 1, tag);
     lua_settop(L, 1);
     return 1;
@@ -123,9 +124,9 @@ Event event_argument(lua_State* L, int index, const std::string& verb) {
     const std::string name(name_argument(L, index).substr(0, 50));
     if (name == "gc") raise(L, "deprecated use: cannot " + verb + " the `gc' tag method from Lua");
     if (name == "le" || name == "gt" || name == "ge") raise(L, "event `" + name + "' is deprecated");
-    const auto found = std::ranges::find(event_names, name);
-    if (found == std::end(event_names)) raise(L, "`" + name + "' is not a valid event name");
-    return static_cast<Event>(found - event_names);
+    const auto found = std::ranges::find(EVENT_NAMES, name);
+    if (found == std::end(EVENT_NAMES)) raise(L, "`" + name + "' is not a valid event name");
+    return static_cast<Event>(found - EVENT_NAMES);
 }
 
 void push_method_or_nil(lua_State* L, Tag tag, Event event) {
@@ -143,9 +144,9 @@ int settagmethod(lua_State* L) {
     const Event event = event_argument(L, 2, "set");
     if (!lua_isfunction(L, 3) && !lua_isnil(L, 3)) bad_argument(L, 3, "function or nil expected");
     if (!accepts_method(tag, event)) {
-        constexpr const char* types[] = {"userdata", "nil", "number", "string", "table", "function"};
-        raise(L, std::string("cannot change `") + name_of(event) + "' tag method for type `" + types[tag] + "'" +
-                     (tag == table_tag || tag == userdata_tag ? " with default tag" : ""));
+        constexpr const char* TYPES[]{"userdata", "nil", "number", "string", "table", "function"};
+        raise(L, std::string("cannot change `") + name_of(event) + "' tag method for type `" + TYPES[tag] + "'" +
+                     (tag == TABLE_TAG || tag == USERDATA_TAG ? " with default tag" : ""));
     }
     push_method_or_nil(L, tag, event);
     lua_pushvalue(L, 3);
@@ -155,7 +156,7 @@ int settagmethod(lua_State* L) {
 
 int copytagmethods(lua_State* L) {
     const Tag to = tag_argument(L, 1), from = tag_argument(L, 2);
-    for (size_t number = 0; number < std::size(event_names); ++number) {
+    for (size_t number = 0; number < std::size(EVENT_NAMES); number++) {
         const auto event = static_cast<Event>(number);
         if (!accepts_method(to, event)) continue;
         push_method_or_nil(L, from, event);
@@ -176,7 +177,7 @@ int assert_true(lua_State* L) {
     return 0;
 }
 
-// A run that has caught an error goes on only if there is time left: the limit cannot be caught.
+/// A run that has caught an error goes on only if there is time left: the limit cannot be caught.
 void after_protected_run(lua_State* L) {
     luaL_checkstack(L, LUA_MINSTACK, nullptr);
     check_time(L);
@@ -188,8 +189,9 @@ int call(lua_State* L) {
     if (is_one_of('p', options)) raise(L, "deprecated option `p' in `call'");
     require_type(L, 2, LUA_TTABLE);
     const int count = std::max(size_of_table(L, 2), 0);
-    if (count > LUAI_MAXSTACK || !lua_checkstack(L, count + LUA_MINSTACK))
+    if (count > LUAI_MAXSTACK || !lua_checkstack(L, count + LUA_MINSTACK)) {
         raise(L, "stack overflow (too many arguments)");
+    }
 
     const bool has_handler = !lua_isnone(L, 4);
     if (has_handler) {
@@ -199,7 +201,7 @@ int call(lua_State* L) {
     }
     const int base = lua_gettop(L);
     lua_pushvalue(L, 1);
-    for (int position = 1; position <= count; ++position) raw_get_item(L, 2, position);
+    for (int position = 1; position <= count; position++) raw_get_item(L, 2, position);
     const Outcome outcome = protected_call(L, count);
     if (has_handler) {
         luaL_checkstack(L, LUA_MINSTACK, nullptr);
@@ -214,15 +216,15 @@ int call(lua_State* L) {
     return 1;
 }
 
-// Success always gives something other than nil; failure gives nil and its kind.
+/// Success always gives something other than nil; failure gives nil and its kind.
 int results_of_chunk(lua_State* L, int base, Outcome outcome) {
     after_protected_run(L);
     if (outcome != Outcome::done) {
-        constexpr const char* kinds[] = {"ok", "run-time error", "file error", "syntax error", "memory error"};
+        constexpr const char* KINDS[]{"ok", "run-time error", "file error", "syntax error", "memory error"};
         lua_pushnil(L);
-        lua_pushstring(L, kinds[static_cast<int>(outcome)]);
+        lua_pushstring(L, KINDS[static_cast<int>(outcome)]);
     } else if (lua_gettop(L) == base) {
-        push_userdata(L, nullptr, userdata_tag);
+        push_userdata(L, nullptr, USERDATA_TAG);
     }
     return lua_gettop(L) - base;
 }
@@ -239,7 +241,7 @@ int dofile(lua_State* L) {
     return results_of_chunk(L, base, run_file(L, until_nul(text_argument(L, 1, ""))));
 }
 
-// The collector keeps its own pace; a threshold only decides whether it collects right now.
+/// The collector keeps its own pace; a threshold only decides whether it collects right now.
 int collectgarbage(lua_State* L) {
     if (number_argument(L, 1, 0) <= lua_gc(L, LUA_GCCOUNT)) lua_gc(L, LUA_GCCOLLECT);
     check_time(L);

@@ -11,7 +11,7 @@
 namespace dialect {
 namespace {
 
-constexpr size_t max_token_shown = 50;
+constexpr size_t MAX_TOKEN_SHOWN = 50;
 
 struct Chunk {
     std::string_view source, name;
@@ -22,7 +22,7 @@ std::string translated(lua_State* L, const Chunk& chunk) {
     try {
         return Translator::translate(chunk.source, [L] { check_time(L); });
     } catch (const SyntaxError& error) {
-        raise(L, error.complaint + ";\n  last token read: `" + error.last_token.substr(0, max_token_shown) +
+        raise(L, error.complaint + ";\n  last token read: `" + error.last_token.substr(0, MAX_TOKEN_SHOWN) +
                      "' at line " + std::to_string(error.line) + " in " + short_source(chunk.name));
     }
 }

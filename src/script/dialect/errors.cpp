@@ -14,17 +14,17 @@ namespace dialect {
 namespace {
 
 // A longer traceback loses its middle.
-constexpr int levels_before_gap = 11;
-constexpr int levels_after_gap = 10;
+constexpr int LEVELS_BEFORE_GAP = 11;
+constexpr int LEVELS_AFTER_GAP = 10;
 
-constexpr size_t max_name = 50;
+constexpr size_t MAX_NAME = 50;
 
 // Handlers can nest, and the copy that each keeps lies outside the memory limit.
-constexpr size_t max_message = 100000;
+constexpr size_t MAX_MESSAGE = 100000;
 
 std::string describe(const Frame& frame) {
     const auto [name, kind] = frame.name();
-    const std::string cited = "`" + name.substr(0, max_name) + "'";
+    const std::string cited = "`" + name.substr(0, MAX_NAME) + "'";
     const std::string source = short_source(frame.source());
     const std::string line = frame.current_line() > 0 ? " at line " + std::to_string(frame.current_line()) : "";
 
@@ -36,16 +36,16 @@ std::string describe(const Frame& frame) {
     return "function <" + std::to_string(frame.line_defined()) + ":" + source + ">" + line;
 }
 
-// The frame at `first` is numbered 1.
+/// The frame at `first` is numbered 1.
 std::string with_traceback(lua_State* L, std::string_view message, int first) {
     const CallStack stack(L);
     const int levels = stack.depth() - first;
-    std::string text = "error: " + std::string(message.substr(0, max_message)) + "\n";
+    std::string text = "error: " + std::string(message.substr(0, MAX_MESSAGE)) + "\n";
     if (levels > 0) text += "stack traceback:\n";
-    for (int level = 1; level <= levels; ++level) {
-        if (level == levels_before_gap + 1 && levels - level > levels_after_gap) {
+    for (int level = 1; level <= levels; level++) {
+        if (level == LEVELS_BEFORE_GAP + 1 && levels - level > LEVELS_AFTER_GAP) {
             text += "       ...\n";
-            level = levels - levels_after_gap + 1;
+            level = levels - LEVELS_AFTER_GAP + 1;
         }
         const std::string number = std::to_string(level);
         text += std::string(4 - std::min<size_t>(number.size(), 4), ' ') + number + ":  ";
@@ -69,21 +69,22 @@ int errorfb(lua_State* L) {
     return 0;
 }
 
-// "attempt to index a nil value (local 'v_x')" -> "attempt to index local `x' (a nil value)"
+/// "attempt to index a nil value (local 'v_x')" -> "attempt to index local `x' (a nil value)"
 std::string in_old_wording(std::string message) {
-    constexpr std::string_view long_verb = "attempt to concatenate";
-    if (message.starts_with(long_verb)) message.replace(0, long_verb.size(), "attempt to concat");
+    constexpr std::string_view LONG_VERB = "attempt to concatenate";
+    if (message.starts_with(LONG_VERB)) message.replace(0, LONG_VERB.size(), "attempt to concat");
 
     const size_t type_at = message.find(" a "), variable_at = message.find(" (");
     const size_t name_at = message.find(" '");
     if (!message.starts_with("attempt to ") || !(type_at < variable_at && variable_at < name_at) ||
-        name_at == message.npos)
+        name_at == message.npos) {
         return message;
+    }
 
     std::string kind = message.substr(variable_at + 2, name_at - variable_at - 2);
     std::string name = message.substr(name_at + 2, message.size() - name_at - 4);
     if (kind == "method") kind = "field";
-    if (kind == "local") name.erase(0, local_prefix.size());
+    if (kind == "local") name.erase(0, LOCAL_PREFIX.size());
     const bool named =
         kind == "local" || kind == "global" || (kind == "field" && name != "?" && name != "integer index");
     if (!named) return message.substr(0, variable_at);
@@ -91,16 +92,16 @@ std::string in_old_wording(std::string message) {
            message.substr(type_at + 1, variable_at - type_at - 1) + ")";
 }
 
-// The virtual machine's own errors begin with a position and are worded as in Lua 5.4.
+/// The virtual machine's own errors begin with a position and are worded as in Lua 5.4.
 std::string message_of_error(lua_State* L) {
-    const std::string message(until_nul(*to_text(L, 1)).substr(0, max_message));
+    const std::string message(until_nul(*to_text(L, 1)).substr(0, MAX_MESSAGE));
     luaL_where(L, 1);
     const std::string_view position = *to_text(L, -1);
     if (position.empty() || !message.starts_with(position)) return message;
     return in_old_wording(message.substr(position.size()));
 }
 
-// When the script's handler cannot run, or fails, the message goes straight to the player.
+/// When the script's handler cannot run, or fails, the message goes straight to the player.
 int report(lua_State* L) {
     if (!lua_isstring(L, 1)) return 0;
     const std::string message = message_of_error(L);

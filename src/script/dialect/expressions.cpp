@@ -15,15 +15,15 @@ struct BinaryOperator {
     int left_priority, right_priority;
 };
 
-constexpr BinaryOperator binary_operators[] = {
+constexpr BinaryOperator BINARY_OPERATORS[]{
     {"and", 1, 1}, {"or", 1, 1}, {"==", 2, 2}, {"~=", 2, 2}, {"<", 2, 2}, {">", 2, 2}, {"<=", 2, 2},
     {">=", 2, 2},  {"..", 4, 3}, {"+", 5, 5},  {"-", 5, 5},  {"*", 6, 6}, {"/", 6, 6}, {"^", 9, 8},
 };
-constexpr int unary_priority = 7;
+constexpr int UNARY_PRIORITY = 7;
 
 const BinaryOperator* binary_operator(const Token& token) {
-    const auto found = std::ranges::find_if(binary_operators, [&](const auto& op) { return token.is(op.symbol); });
-    return found == std::end(binary_operators) ? nullptr : found;
+    const auto found = std::ranges::find_if(BINARY_OPERATORS, [&](const auto& op) { return token.is(op.symbol); });
+    return found == std::end(BINARY_OPERATORS) ? nullptr : found;
 }
 
 bool reserved_in_5_4(std::string_view name) {
@@ -35,19 +35,20 @@ bool reserved_in_5_4(std::string_view name) {
 Translator::Expression Translator::expression(int weaker_than) {
     const Nested nested(*this);
     Expression left = operand();
-    for (const BinaryOperator* op; (op = binary_operator(token)) && op->left_priority > weaker_than;)
+    for (const BinaryOperator* op; (op = binary_operator(token)) && op->left_priority > weaker_than;) {
         binary_operation(left, op->right_priority);
+    }
     return left;
 }
 
 Translator::Expression Translator::operand() {
     const size_t start = mark();
     if (copy("not")) {
-        if (Expression negated = expression(unary_priority); negated.kind != Kind::test) make_value(negated);
+        if (Expression negated = expression(UNARY_PRIORITY); negated.kind != Kind::test) make_value(negated);
         return {start, Kind::test};
     }
     if (copy("-")) {
-        if (Expression negated = expression(unary_priority); negated.kind == Kind::test) make_value(negated);
+        if (Expression negated = expression(UNARY_PRIORITY); negated.kind == Kind::test) make_value(negated);
         return {start, Kind::arithmetic};
     }
     return simple_expression();
@@ -62,7 +63,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     };
 
     prepare(left);
-    if (symbol == "and" || symbol == "or") check_limit(++functions.back().logical_operators, max_branches, "branches");
+    if (symbol == "and" || symbol == "or") check_limit(++functions.back().logical_operators, MAX_BRANCHES, "branches");
     // "and" binds no tighter than "or".
     if (symbol == "and" && left.kind == Kind::either) enclose(left, "(", ")");
     advance();
@@ -79,7 +80,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
         if (symbol == "-" && right.kind == Kind::numeral) out.replace(symbol_at, 1, "+ -");
         left.kind = Kind::arithmetic;
     } else if (symbol == "/" || symbol == "^") {
-        enclose(left, global(symbol == "/" ? helper::wrap : helper::power) + "(", ")");
+        enclose(left, global(symbol == "/" ? helper::WRAP : helper::POWER) + "(", ")");
         left.kind = Kind::value;
     } else if (symbol == "or") {
         left.kind = Kind::either;
@@ -93,7 +94,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
 
 void Translator::make_value(Expression& expression) {
     switch (expression.kind) {
-    case Kind::arithmetic: enclose(expression, global(helper::wrap) + "(", ")"); break;
+    case Kind::arithmetic: enclose(expression, global(helper::WRAP) + "(", ")"); break;
     case Kind::test: enclose(expression, "(", " and 1 or nil)"); break;
     default: return;
     }
@@ -106,10 +107,10 @@ Translator::Expression Translator::value() {
     return result;
 }
 
-// Only the truth of a condition matters, so it needs no correction.
+/// Only the truth of a condition matters, so it needs no correction.
 void Translator::condition() { expression(); }
 
-// Gives the last of the values.
+/// Gives the last of the values.
 Translator::Expression Translator::value_list() {
     Expression last = value();
     while (copy(",")) last = value();
@@ -139,7 +140,7 @@ Translator::Expression Translator::simple_expression() {
     return result;
 }
 
-// Parentheses do not cut a call down to one value, as they would in Lua 5.4.
+/// Parentheses do not cut a call down to one value, as they would in Lua 5.4.
 Translator::Expression Translator::parenthesised() {
     expect("(");
     Expression inner = expression();
@@ -181,7 +182,7 @@ Translator::Expression Translator::variable_or_call() {
 void Translator::method_call(Expression& object) {
     const std::string_view name = expect_name();
     if (reserved_in_5_4(name)) {
-        enclose(object, global(helper::method) + "(", "," + quoted(name) + ")");
+        enclose(object, global(helper::METHOD) + "(", "," + quoted(name) + ")");
     } else {
         out.append(":").append(name);
     }
@@ -202,11 +203,11 @@ void Translator::arguments() {
     out += ')';
 }
 
-// At most one list and one record, in either order, with a semicolon between them.
+/// At most one list and one record, in either order, with a semicolon between them.
 void Translator::constructor() {
     const int line = token.line;
     expect("{");
-    out += global(helper::table) + "({";
+    out += global(helper::TABLE) + "({";
     const Fields first = constructor_part();
     if (accept(";")) {
         // Lua 5.4 would store the list last, over a record that follows it.

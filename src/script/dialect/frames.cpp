@@ -12,10 +12,10 @@ namespace dialect {
 namespace {
 
 // Finding a frame takes as many steps as it is deep, so of a huge stack only the two ends are examined.
-constexpr int innermost_examined = 500;
-constexpr int outermost_examined = 50;
+constexpr int INNERMOST_EXAMINED = 500;
+constexpr int OUTERMOST_EXAMINED = 50;
 
-constexpr size_t max_short_source = 47;
+constexpr size_t MAX_SHORT_SOURCE = 47;
 
 bool has_prefix(const char* name, std::string_view prefix) {
     return name && std::string_view(name).starts_with(prefix);
@@ -40,8 +40,9 @@ std::optional<std::string> global_holding(lua_State* L, int function) {
     std::optional<std::string> name;
     push_globals(L);
     const int globals = lua_gettop(L);
-    for (lua_pushnil(L); !name && next_entry(L, globals); lua_pop(L, 1))
+    for (lua_pushnil(L); !name && next_entry(L, globals); lua_pop(L, 1)) {
         if (lua_rawequal(L, -1, function) && lua_type(L, -2) == LUA_TSTRING) name = lua_tostring(L, -2);
+    }
     lua_settop(L, globals - 1);
     return name;
 }
@@ -64,11 +65,11 @@ Frame Frame::of_function(lua_State* L, int index) {
     return frame;
 }
 
-// Hidden are our functions without a name (see push_function), and the translated ones that freeze upvalues.
+/// Hidden are our functions without a name (see push_function), and the translated ones that freeze upvalues.
 bool Frame::is_visible() const {
     if (kind() == "C") return info.nups == 1;
     push_function();
-    const bool freezes_upvalues = has_prefix(lua_getlocal(L, nullptr, 1), upvalue_prefix);
+    const bool freezes_upvalues = has_prefix(lua_getlocal(L, nullptr, 1), UPVALUE_PREFIX);
     lua_pop(L, 1);
     return !freezes_upvalues;
 }
@@ -85,16 +86,16 @@ std::optional<Frame::Name> Frame::name_in_call() const {
     if (name == "?" || name == "integer index") return std::nullopt;
     if (how == "global") return Name{info.name, "global"};
     if (how == "field" || how == "method") return Name{info.name, "field"};
-    if (how == "local") return Name{std::string(name.substr(local_prefix.size())), "local"};
+    if (how == "local") return Name{std::string(name.substr(LOCAL_PREFIX.size())), "local"};
     return std::nullopt;
 }
 
 Frame::Name Frame::name() const {
-    if (auto called_as = name_in_call()) return *called_as;
+    if (const auto called_as = name_in_call()) return *called_as;
 
     Name found;
     push_function();
-    if (auto global = global_holding(L, lua_gettop(L))) {
+    if (const auto global = global_holding(L, lua_gettop(L))) {
         found = {*global, "global"};
     } else if (const auto event = event_served_by(L, -1)) {
         found = {name_of(*event), "tag-method"};
@@ -108,29 +109,29 @@ std::string_view Frame::source() const { return kind() == "C" ? "=C" : info.sour
 std::string short_source(std::string_view whole) {
     if (whole.starts_with('=')) return std::string(whole.substr(1, LUA_IDSIZE - 1));
     if (whole.starts_with('@')) {
-        const size_t skipped = whole.size() - std::min(whole.size() - 1, max_short_source);
+        const size_t skipped = whole.size() - std::min(whole.size() - 1, MAX_SHORT_SOURCE);
         return (skipped > 1 ? "file `..." : "file `") + std::string(whole.substr(skipped)) + "'";
     }
-    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), max_short_source));
+    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), MAX_SHORT_SOURCE));
     return "string \"" + std::string(shown) + (shown.size() < whole.size() ? "...\"" : "\"");
 }
 
 int Frame::upvalue_count() const {
     int count = 0;
     push_function();
-    for (int number = 1; const char* name = lua_getupvalue(L, -1, number); ++number) {
-        count += has_prefix(name, upvalue_prefix);
+    for (int number = 1; const char* name = lua_getupvalue(L, -1, number); number++) {
+        count += has_prefix(name, UPVALUE_PREFIX);
         lua_pop(L, 1);
     }
     lua_pop(L, 1);
     return count;
 }
 
-// Temporaries and loop state are out of reach: the virtual machine trusts their types.
+/// Temporaries and loop state are out of reach: the virtual machine trusts their types.
 int Frame::slot_of_local(int number) const {
-    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); ++slot) {
+    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
         lua_pop(thread, 1);
-        if (has_prefix(name, local_prefix) && number > 0 && --number == 0) return slot;
+        if (has_prefix(name, LOCAL_PREFIX) && number > 0 && --number == 0) return slot;
     }
     return 0;
 }
@@ -140,7 +141,7 @@ std::optional<std::string> Frame::get_local(int number) const {
     if (!slot) return std::nullopt;
     const char* name = lua_getlocal(thread, &info, slot);
     lua_xmove(thread, L, 1);
-    return name + local_prefix.size();
+    return name + LOCAL_PREFIX.size();
 }
 
 std::optional<std::string> Frame::set_local(int number) const {
@@ -150,7 +151,7 @@ std::optional<std::string> Frame::set_local(int number) const {
         return std::nullopt;
     }
     lua_xmove(L, thread, 1);
-    return lua_setlocal(thread, &info, slot) + local_prefix.size();
+    return lua_setlocal(thread, &info, slot) + LOCAL_PREFIX.size();
 }
 
 lua_State* main_thread(lua_State* L) {
@@ -169,11 +170,11 @@ CallStack::CallStack(lua_State* L) : L(L) {
 void CallStack::add_thread(lua_State* thread) {
     const int levels = raw_depth(thread);
     stretches.push_back({thread, 0, 0});
-    for (int level = 0; level < levels; ++level) {
-        const bool examined = level < innermost_examined || level >= levels - outermost_examined;
+    for (int level = 0; level < levels; level++) {
+        const bool examined = level < INNERMOST_EXAMINED || level >= levels - OUTERMOST_EXAMINED;
         const auto frame = examined ? Frame::active(L, thread, level) : std::nullopt;
         if (!examined || (frame && frame->is_visible())) {
-            ++stretches.back().count;
+            stretches.back().count++;
         } else {
             stretches.push_back({thread, level + 1, 0});
         }

@@ -12,7 +12,7 @@ bool push_method_for(lua_State* L, int value, Event event) {
     return accepts_method(tag, event) && push_tag_method(L, tag, event);
 }
 
-// Pushes the value of the global whose name is at the absolute index `name`.
+/// Pushes the value of the global whose name is at the absolute index `name`.
 int push_raw_value(lua_State* L, int name) {
     push_globals(L);
     lua_pushvalue(L, name);
@@ -21,7 +21,7 @@ int push_raw_value(lua_State* L, int name) {
     return type;
 }
 
-// name -> value
+/// name -> value
 int read_global(lua_State* L) {
     const int name = lua_gettop(L);
     push_raw_value(L, name);
@@ -34,7 +34,7 @@ int read_global(lua_State* L) {
     return 1;
 }
 
-// name, value ->
+/// name, value ->
 int write_global(lua_State* L) {
     const int name = lua_gettop(L) - 1;
     push_raw_value(L, name);
@@ -80,9 +80,9 @@ void push_environment(lua_State* L) {
     push_private_table(L, &environment_key);
     if (lua_getmetatable(L, -1)) return lua_pop(L, 1);
 
-    static constexpr luaL_Reg metamethods[] = {{"__index", read_global}, {"__newindex", write_global}, {}};
+    static constexpr luaL_Reg METAMETHODS[]{{"__index", read_global}, {"__newindex", write_global}, {}};
     lua_newtable(L);
-    luaL_setfuncs(L, metamethods, 0);
+    luaL_setfuncs(L, METAMETHODS, 0);
     lua_setmetatable(L, -2);
 }
 

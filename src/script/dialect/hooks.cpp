@@ -7,7 +7,7 @@
 namespace dialect {
 namespace {
 
-constexpr int instructions_between_checks = 100;
+constexpr int INSTRUCTIONS_BETWEEN_CHECKS = 100;
 
 char hooks_key;
 
@@ -18,7 +18,7 @@ int push_hook(lua_State* L, Hook hook) {
     return type;
 }
 
-// Lua switches hooks off for a thread that is in one, so the script's function needs a thread that is still watched.
+/// Lua switches hooks off for a thread that is in one, so the script's function needs a thread that is still watched.
 void call_on_side_thread(lua_State* L) {
     Interpreter& interpreter = Interpreter::of(L);
     lua_State* side = lua_newthread(L);
@@ -51,7 +51,7 @@ void on_event(lua_State* L, lua_Debug* event) {
 
 } // namespace
 
-void watch_time(lua_State* thread) { lua_sethook(thread, on_event, LUA_MASKCOUNT, instructions_between_checks); }
+void watch_time(lua_State* thread) { lua_sethook(thread, on_event, LUA_MASKCOUNT, INSTRUCTIONS_BETWEEN_CHECKS); }
 
 void exchange_hook(lua_State* L, Hook hook) {
     push_hook(L, hook);
@@ -64,7 +64,7 @@ void exchange_hook(lua_State* L, Hook hook) {
     if (push_hook(L, Hook::call) != LUA_TNIL) events |= LUA_MASKCALL | LUA_MASKRET;
     if (push_hook(L, Hook::line) != LUA_TNIL) events |= LUA_MASKLINE;
     lua_pop(L, 3);
-    lua_sethook(main_thread(L), on_event, events, instructions_between_checks);
+    lua_sethook(main_thread(L), on_event, events, INSTRUCTIONS_BETWEEN_CHECKS);
     // Setting the hook starts its count anew.
     check_time(L);
 }

@@ -13,10 +13,10 @@
 namespace dialect {
 namespace {
 
-constexpr size_t memory_limit = 128 << 20;
+constexpr size_t MEMORY_LIMIT = 128 << 20;
 
 // So that a loop around a prompt that never needs a key still runs out of time.
-constexpr std::chrono::milliseconds fee_for_waiting{1};
+constexpr std::chrono::milliseconds FEE_FOR_WAITING{1};
 
 Interpreter*& owner(lua_State* L) { return *static_cast<Interpreter**>(lua_getextraspace(L)); }
 
@@ -61,7 +61,7 @@ bool Interpreter::protect(const Work& work) {
     lua_pushlightuserdata(L, const_cast<Work*>(&work));
     const Outcome outcome = protected_call(L, 1);
     time.set_running(was_running);
-    --open_runs;
+    open_runs--;
     return outcome == Outcome::done;
 }
 
@@ -72,13 +72,13 @@ bool Interpreter::run(std::string_view file) {
 }
 
 Interpreter::Waiting::Waiting(Interpreter& interpreter) : time(interpreter.time), was_running(time.set_running(false)) {
-    time.charge(fee_for_waiting);
+    time.charge(FEE_FOR_WAITING);
 }
 
 void* Interpreter::allocate(void* self, void* block, size_t old_size, size_t new_size) {
     auto& interpreter = *static_cast<Interpreter*>(self);
     const size_t others = interpreter.memory_used - (block ? old_size : 0);
-    if (new_size > memory_limit - others) return nullptr;
+    if (new_size > MEMORY_LIMIT - others) return nullptr;
 
     void* resized = nullptr;
     if (new_size == 0) {

@@ -13,11 +13,11 @@ namespace dialect {
 namespace {
 
 // "in" is missing on purpose: outside a for statement it is an ordinary name.
-constexpr auto reserved_words =
+constexpr auto RESERVED_WORDS =
     std::to_array<std::string_view>({"and", "break", "do", "else", "elseif", "end", "for", "function", "if", "local",
                                      "nil", "not", "or", "repeat", "return", "then", "until", "while"});
 
-constexpr auto long_symbols = std::to_array<std::string_view>({"...", "..", "==", "~=", "<=", ">="});
+constexpr auto LONG_SYMBOLS = std::to_array<std::string_view>({"...", "..", "==", "~=", "<=", ">="});
 
 bool starts_word(int c) { return is_letter(c) || c == '_'; }
 bool continues_word(int c) { return starts_word(c) || is_digit(c); }
@@ -59,7 +59,7 @@ Token Lexer::next() {
 
 char Lexer::take() {
     const char c = source[position++];
-    if (c == '\n') ++line;
+    if (c == '\n') line++;
     return c;
 }
 
@@ -85,10 +85,10 @@ void Lexer::fail(std::string complaint) const {
 
 Token::Kind Lexer::read_word() {
     skip_while(continues_word);
-    return std::ranges::count(reserved_words, spelling()) ? Token::Kind::symbol : Token::Kind::name;
+    return std::ranges::count(RESERVED_WORDS, spelling()) ? Token::Kind::symbol : Token::Kind::name;
 }
 
-// A fraction or an exponent belongs to the numeral, and makes it malformed.
+/// A fraction or an exponent belongs to the numeral, and makes it malformed.
 int32_t Lexer::read_number() {
     skip_while(is_digit);
     if (accept("..")) fail("ambiguous syntax (decimal point x string concatenation)");
@@ -113,14 +113,14 @@ std::string Lexer::read_string() {
 char Lexer::read_escape() {
     if (is_digit(peek())) {
         int code = 0;
-        for (int digits = 0; digits < 3 && is_digit(peek()); ++digits) code = code * 10 + (take() - '0');
+        for (int digits = 0; digits < 3 && is_digit(peek()); digits++) code = code * 10 + (take() - '0');
         if (code > UCHAR_MAX) fail("escape sequence too large");
         return static_cast<char>(code);
     }
-    constexpr std::string_view letters = "abfnrtv", meanings = "\a\b\f\n\r\t\v";
+    constexpr std::string_view LETTERS = "abfnrtv", MEANINGS = "\a\b\f\n\r\t\v";
     const char c = take();
-    const size_t known = letters.find(c);
-    return known == letters.npos ? c : meanings[known];
+    const size_t known = LETTERS.find(c);
+    return known == LETTERS.npos ? c : MEANINGS[known];
 }
 
 std::string Lexer::read_long_string() {
@@ -128,9 +128,9 @@ std::string Lexer::read_long_string() {
     for (int open = 1; open > 0;) {
         if (at_end()) fail("unfinished long string");
         if (accept("[[")) {
-            ++open;
+            open++;
         } else if (accept("]]")) {
-            --open;
+            open--;
         } else {
             take();
         }
@@ -139,7 +139,7 @@ std::string Lexer::read_long_string() {
 }
 
 void Lexer::read_symbol() {
-    if (std::ranges::any_of(long_symbols, [this](std::string_view symbol) { return accept(symbol); })) return;
+    if (std::ranges::any_of(LONG_SYMBOLS, [this](std::string_view symbol) { return accept(symbol); })) return;
     const char c = take();
     if (c == '$') fail("unexpected `$' (pragmas are no longer supported)");
     if (std::iscntrl(static_cast<unsigned char>(c))) fail("invalid control char");

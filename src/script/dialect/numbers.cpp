@@ -12,7 +12,7 @@ std::optional<int32_t> parse_number(std::string_view text, int base) {
     char* end = nullptr;
     const long long value = std::strtoll(digits.c_str(), &end, base);
     if (end == digits.c_str()) return std::nullopt;
-    while (is_space(*end)) ++end;
+    while (is_space(*end)) end++;
     if (*end) return std::nullopt;
     return wrapped(value);
 }

@@ -17,24 +17,24 @@ namespace {
     raise(L, "attempt to " + verb + " a " + luaL_typename(L, index) + " value");
 }
 
-// Calls the function on top of the stack with all the values beneath it.
+/// Calls the function on top of the stack with all the values beneath it.
 int call_with_all(lua_State* L, int results) {
     lua_insert(L, 1);
     lua_call(L, lua_gettop(L) - 1, results);
     return lua_gettop(L);
 }
 
-// Asks the first operand, then the second, then tag 0, whose methods serve every type.
+/// Asks the first operand, then the second, then tag 0, whose methods serve every type.
 bool call_binary_method(lua_State* L, Event event) {
     lua_settop(L, 2);
     lua_pushstring(L, name_of(event));
     const bool found = push_tag_method(L, tag_of(L, 1), event) || push_tag_method(L, tag_of(L, 2), event) ||
-                       push_tag_method(L, userdata_tag, event);
+                       push_tag_method(L, USERDATA_TAG, event);
     if (found) call_with_all(L, 1);
     return found;
 }
 
-// Wraps a number or converts a numeric string in its place on the stack.
+/// Wraps a number or converts a numeric string in its place on the stack.
 bool make_number(lua_State* L, int index) {
     const auto number = to_number(L, index);
     if (!number) return false;
@@ -73,7 +73,7 @@ int concatenate(lua_State* L) {
 
 int get_table(lua_State* L) {
     const Tag tag = tag_of(L, 1);
-    if (tag != table_tag && push_tag_method(L, tag, Event::gettable)) return call_with_all(L, 1);
+    if (tag != TABLE_TAG && push_tag_method(L, tag, Event::gettable)) return call_with_all(L, 1);
     if (!lua_istable(L, 1)) wrong_operand(L, 1, "index");
 
     lua_pushvalue(L, 2);
@@ -95,7 +95,7 @@ int call_value(lua_State* L) {
 }
 
 // The metamethod that stands for each event, in the order of Event.
-constexpr luaL_Reg metamethods[] = {
+constexpr luaL_Reg METAMETHODS[]{
     {"__index", get_table},
     {"__newindex", set_table},
     {"__index", get_table},
@@ -112,7 +112,7 @@ constexpr luaL_Reg metamethods[] = {
     {"__call", call_value},
 };
 
-// A quotient arrives as a double, which is precise enough to be cut to the exact whole part.
+/// A quotient arrives as a double, which is precise enough to be cut to the exact whole part.
 int wrap(lua_State* L) {
     if (lua_isinteger(L, 1)) {
         lua_pushinteger(L, wrapped(lua_tointeger(L, 1)));
@@ -124,7 +124,7 @@ int wrap(lua_State* L) {
     return 1;
 }
 
-// Even numbers have a power only if a script gives them one.
+/// Even numbers have a power only if a script gives them one.
 int power(lua_State* L) {
     if (!call_binary_method(L, Event::pow)) raise(L, "undefined operation");
     return 1;
@@ -133,7 +133,7 @@ int power(lua_State* L) {
 int finish_table(lua_State* L) {
     if (lua_istable(L, 2)) copy_entries(L, 2, 1);
     lua_settop(L, 1);
-    push_metatable(L, table_tag);
+    push_metatable(L, TABLE_TAG);
     lua_setmetatable(L, 1);
     return 1;
 }
@@ -142,7 +142,7 @@ int pack(lua_State* L) {
     const int count = lua_gettop(L);
     lua_createtable(L, count, 1);
     lua_insert(L, 1);
-    for (int position = count; position > 0; --position) lua_rawseti(L, 1, position);
+    for (int position = count; position > 0; position--) lua_rawseti(L, 1, position);
     lua_pushinteger(L, count);
     lua_setfield(L, 1, "n");
     return finish_table(L);
@@ -190,15 +190,15 @@ int traverse(lua_State* L) {
     return 2;
 }
 
-constexpr NamedFunction helpers[] = {
-    {helper::wrap, wrap},
-    {helper::power, power},
-    {helper::table, finish_table},
-    {helper::pack, pack},
-    {helper::method, bind_method},
-    {helper::first, first_index},
-    {helper::advance, advance_index},
-    {helper::traverse, traverse},
+constexpr NamedFunction HELPERS[]{
+    {helper::WRAP, wrap},
+    {helper::POWER, power},
+    {helper::TABLE, finish_table},
+    {helper::PACK, pack},
+    {helper::METHOD, bind_method},
+    {helper::FIRST, first_index},
+    {helper::ADVANCE, advance_index},
+    {helper::TRAVERSE, traverse},
 };
 
 void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {
@@ -211,17 +211,18 @@ void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {
 } // namespace
 
 void open_operators(lua_State* L) {
-    for (const Event event : {Event::add, Event::sub, Event::mul, Event::div, Event::unm})
-        intercept(L, string_tag, event);
-    intercept(L, table_tag, Event::index);
-    intercept(L, first_new_tag, Event::gettable);
-    intercept(L, first_new_tag, Event::settable);
+    for (const Event event : {Event::add, Event::sub, Event::mul, Event::div, Event::unm}) {
+        intercept(L, STRING_TAG, event);
+    }
+    intercept(L, TABLE_TAG, Event::index);
+    intercept(L, FIRST_NEW_TAG, Event::gettable);
+    intercept(L, FIRST_NEW_TAG, Event::settable);
 
     push_new_table(L);
     replace_globals(L);
 
     push_environment(L);
-    for (const auto& [name, function] : helpers) {
+    for (const auto& [name, function] : HELPERS) {
         lua_pushstring(L, name);
         lua_pushcfunction(L, function);
         lua_rawset(L, -3);
@@ -230,12 +231,12 @@ void open_operators(lua_State* L) {
 }
 
 void intercept(lua_State* L, Tag tag, Event event) {
-    const luaL_Reg& metamethod = metamethods[static_cast<int>(event)];
+    const luaL_Reg& metamethod = METAMETHODS[static_cast<int>(event)];
     if (!metamethod.name) return;
 
-    const bool serves_every_type = tag == userdata_tag && event >= Event::add && event <= Event::concat;
+    const bool serves_every_type = tag == USERDATA_TAG && event >= Event::add && event <= Event::concat;
     if (!serves_every_type) return set_metamethod(L, tag, metamethod);
-    for (Tag each = userdata_tag; each <= first_new_tag; ++each) set_metamethod(L, each, metamethod);
+    for (Tag each = USERDATA_TAG; each <= FIRST_NEW_TAG; each++) set_metamethod(L, each, metamethod);
 }
 
 } // namespace dialect

@@ -9,11 +9,11 @@
 namespace dialect {
 namespace {
 
-constexpr size_t max_captures = 32;
-constexpr int max_depth = 500;
-constexpr size_t steps_between_checks = 10000;
+constexpr size_t MAX_CAPTURES = 32;
+constexpr int MAX_DEPTH = 500;
+constexpr size_t STEPS_BETWEEN_CHECKS = 10000;
 
-// What follows a '%': a class letter, whose capital is its complement, or a character that stands for itself.
+/// What follows a '%': a class letter, whose capital is its complement, or a character that stands for itself.
 bool escape_matches(unsigned char c, unsigned char letter) {
     bool inside = false;
     switch (std::tolower(letter)) {
@@ -49,7 +49,7 @@ std::string_view Matcher::capture(char digit) const {
 }
 
 int Matcher::push_captures() const {
-    luaL_checkstack(L, max_captures + 1, "too many captures");
+    luaL_checkstack(L, MAX_CAPTURES + 1, "too many captures");
     for (const auto& [start, end] : captures) {
         if (!end) raise(L, "unfinished capture");
         push_text(L, subject.substr(start, *end - start));
@@ -58,10 +58,10 @@ int Matcher::push_captures() const {
 }
 
 Matcher::End Matcher::match(size_t at, size_t item) {
-    if (++depth > max_depth) raise(L, "pattern too complex");
+    if (++depth > MAX_DEPTH) raise(L, "pattern too complex");
     spend(1);
     const End end = match_items(at, item);
-    --depth;
+    depth--;
     return end;
 }
 
@@ -93,14 +93,14 @@ Matcher::End Matcher::match_items(size_t at, size_t item) {
         }
         if (!matches) return {};
         if (repetition == '+') return match_longest(at + 1, item, end);
-        ++at;
+        at++;
         item = end;
     }
     return at;
 }
 
 Matcher::End Matcher::open_capture(size_t at, size_t item) {
-    if (captures.size() == max_captures) raise(L, "too many captures");
+    if (captures.size() == MAX_CAPTURES) raise(L, "too many captures");
     captures.push_back({at});
     const End end = match(at, item + 1);
     if (!end) captures.pop_back();
@@ -127,24 +127,24 @@ Matcher::End Matcher::match_balanced(size_t at, size_t item) {
         if (subject[at] == closer) {
             if (--open == 0) return match(at + 1, item + 4);
         } else if (subject[at] == opener) {
-            ++open;
+            open++;
         }
     }
     return {};
 }
 
-// `rest` is the position of the repetition sign.
+/// `rest` is the position of the repetition sign.
 Matcher::End Matcher::match_longest(size_t at, size_t item, size_t rest) {
     size_t reach = at;
-    while (class_matches(reach, item, rest)) ++reach;
-    for (;; --reach) {
+    while (class_matches(reach, item, rest)) reach++;
+    for (;; reach--) {
         const End end = match(reach, rest + 1);
         if (end || reach == at) return end;
     }
 }
 
 Matcher::End Matcher::match_shortest(size_t at, size_t item, size_t rest) {
-    for (;; ++at) {
+    for (;; at++) {
         const End end = match(at, rest + 1);
         if (end || !class_matches(at, item, rest)) return end;
     }
@@ -157,7 +157,7 @@ size_t Matcher::end_of_class(size_t item) const {
     }
     if (pattern[item++] != '[') return item;
 
-    if (pattern_at(item) == '^') ++item;
+    if (pattern_at(item) == '^') item++;
     do { // a ']' in the first place is a member
         if (!pattern_at(item)) raise(L, "malformed pattern (missing `]')");
         item += pattern[item] == '%' ? 2 : 1;
@@ -179,7 +179,7 @@ bool Matcher::class_matches(size_t at, size_t item, size_t end) {
 }
 
 bool Matcher::set_contains(unsigned char c, size_t item, size_t end) const {
-    for (; item < end; ++item) {
+    for (; item < end; item++) {
         const unsigned char first = pattern[item];
         if (first == '%') {
             if (escape_matches(c, pattern[++item])) return true;
@@ -195,7 +195,7 @@ bool Matcher::set_contains(unsigned char c, size_t item, size_t end) const {
 
 void Matcher::spend(size_t steps) {
     steps_since_check += steps;
-    if (steps_since_check < steps_between_checks) return;
+    if (steps_since_check < STEPS_BETWEEN_CHECKS) return;
     steps_since_check = 0;
     check_time(L);
 }

@@ -28,9 +28,9 @@ void Translator::block() {
 }
 
 void Translator::loop_body() {
-    ++functions.back().open_loops;
+    functions.back().open_loops++;
     block();
-    --functions.back().open_loops;
+    functions.back().open_loops--;
 }
 
 void Translator::statement() {
@@ -59,7 +59,7 @@ void Translator::statement() {
 void Translator::if_statement(int line) {
     size_t branches = 0;
     do {
-        check_limit(++branches, max_branches, "branches");
+        check_limit(++branches, MAX_BRANCHES, "branches");
         condition();
         expect("then");
         out += " then ";
@@ -79,7 +79,7 @@ void Translator::while_statement(int line) {
     out += " end";
 }
 
-// The body gets a block of its own, because the condition does not see its locals.
+/// The body gets a block of its own, because the condition does not see its locals.
 void Translator::repeat_statement(int line) {
     out += "do ";
     loop_body();
@@ -103,10 +103,10 @@ void Translator::for_statement(int line) {
     functions.back().locals.resize(outer_locals);
 }
 
-// Written as a while loop: the body may assign to the index, and the step may be 0.
+/// Written as a while loop: the body may assign to the index, and the step may be 0.
 void Translator::numeric_for(std::string_view index) {
     const std::string state = local(index) + ",limit,step";
-    out += "do local " + state + "=" + global(helper::first) + "(";
+    out += "do local " + state + "=" + global(helper::FIRST) + "(";
     value();
     expect(",");
     out += ',';
@@ -120,14 +120,14 @@ void Translator::numeric_for(std::string_view index) {
     out += ") while " + local(index) + " do do ";
     declare(index);
     loop_body();
-    out += " end " + local(index) + "=" + global(helper::advance) + "(" + state + ") end";
+    out += " end " + local(index) + "=" + global(helper::ADVANCE) + "(" + state + ") end";
 }
 
 void Translator::table_for(std::string_view key) {
     const std::string_view item = expect_name();
     if (token.spelling != "in") fail("`in' expected");
     advance();
-    out += "for " + local(key) + "," + local(item) + " in " + global(helper::traverse) + "(";
+    out += "for " + local(key) + "," + local(item) + " in " + global(helper::TRAVERSE) + "(";
     value();
     expect("do");
     out += ") do ";
@@ -154,8 +154,8 @@ void Translator::local_statement() {
     for (const std::string_view name : names) declare(name);
 }
 
-// Lua 4.0 has no tail calls: every call shows in a traceback, and endless recursion overflows the stack.
-// Lua 5.4 makes none within the scope of a variable that is to be closed.
+/// Lua 4.0 has no tail calls: every call shows in a traceback, and endless recursion overflows the stack.
+/// Lua 5.4 makes none within the scope of a variable that is to be closed.
 void Translator::return_statement() {
     Expression statement{mark()};
     copy("return");
@@ -209,16 +209,16 @@ void Translator::parameters(bool is_method) {
 
     if (has_rest) {
         declare("arg");
-        out += "local " + local("arg") + "=" + global(helper::pack) + "(...);";
+        out += "local " + local("arg") + "=" + global(helper::PACK) + "(...);";
     }
 }
 
-// An upvalue is a copy taken when the closure is made, so the closure is made by a function that is handed the copies.
+/// An upvalue is a copy taken when the closure is made, so the closure is made by a function that is handed the copies.
 void Translator::freeze_upvalues(size_t start, const std::vector<std::string_view>& names) {
     std::string copies, originals;
     for (const std::string_view name : names) {
         const std::string_view comma = copies.empty() ? "" : ",";
-        copies.append(comma).append(upvalue_prefix).append(name);
+        copies.append(comma).append(UPVALUE_PREFIX).append(name);
         originals.append(comma).append(variable(name));
     }
     out.insert(start, "(function(" + copies + ") return ");

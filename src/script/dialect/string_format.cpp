@@ -12,24 +12,25 @@
 namespace dialect {
 namespace {
 
-constexpr size_t max_digits = 2;
+constexpr size_t MAX_DIGITS = 2;
 
 // Without a precision, a string this long is taken whole, NULs included.
-constexpr size_t long_string = 100;
+constexpr size_t LONG_STRING = 100;
 
 std::string take_size(lua_State* L, std::string_view& text) {
     const std::string_view digits = take_digits(text);
-    if (digits.size() > max_digits) raise(L, "invalid format (width or precision too long)");
+    if (digits.size() > MAX_DIGITS) raise(L, "invalid format (width or precision too long)");
     return std::string(digits);
 }
 
-// Flags, width and precision: the only part of a script's text that reaches snprintf.
+/// Flags, width and precision: the only part of a script's text that reaches snprintf.
 std::string take_modifiers(lua_State* L, std::string_view& text) {
-    constexpr std::string_view known_flags = "-+ #0";
-    const std::string_view flags = take_run(text, known_flags);
+    constexpr std::string_view KNOWN_FLAGS = "-+ #0";
+    const std::string_view flags = take_run(text, KNOWN_FLAGS);
     std::string modifiers;
-    for (const char flag : known_flags)
+    for (const char flag : KNOWN_FLAGS) {
         if (is_one_of(flag, flags)) modifiers += flag;
+    }
     modifiers += take_size(L, text);
     if (text.starts_with('.')) {
         text.remove_prefix(1);
@@ -62,15 +63,17 @@ void add_converted(lua_State* L, TextBuilder& result, const std::string& convers
     const char letter = conversion.back();
 
     if (is_one_of(letter, "cdi")) return add_printed(result, conversion, number_argument(L, index));
-    if (is_one_of(letter, "ouxX"))
+    if (is_one_of(letter, "ouxX")) {
         return add_printed(result, conversion, static_cast<uint32_t>(number_argument(L, index)));
-    if (is_one_of(letter, "eEfgG"))
+    }
+    if (is_one_of(letter, "eEfgG")) {
         return add_printed(result, conversion, static_cast<double>(number_argument(L, index)));
+    }
     if (letter == 'q') return add_quoted(result, text_argument(L, index));
     if (letter != 's') raise(L, "invalid option in `format'");
 
     const std::string_view text = text_argument(L, index);
-    if (text.size() >= long_string && !contains(conversion, ".")) return result.add(text);
+    if (text.size() >= LONG_STRING && !contains(conversion, ".")) return result.add(text);
     add_printed(result, conversion, text.data());
 }
 

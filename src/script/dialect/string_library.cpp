@@ -14,7 +14,7 @@
 namespace dialect {
 namespace {
 
-// A negative position counts from the end: -1 is the last character.
+/// A negative position counts from the end: -1 is the last character.
 int64_t position_in(std::string_view text, int32_t position) {
     return position >= 0 ? position : std::ssize(text) + position + 1;
 }
@@ -63,7 +63,7 @@ int code_of_character(lua_State* L) {
 
 int characters_from_codes(lua_State* L) {
     std::string text;
-    for (int index = 1; index <= lua_gettop(L); ++index) {
+    for (int index = 1; index <= lua_gettop(L); index++) {
         const int32_t code = number_argument(L, index);
         if (code < 0 || code > UCHAR_MAX) bad_argument(L, index, "invalid value");
         text += static_cast<char>(code);
@@ -93,7 +93,7 @@ int find(lua_State* L) {
     } else {
         Matcher matcher(L, subject, pattern);
         const size_t last_start = matcher.is_anchored() ? from : subject.size();
-        for (size_t start = from; start <= last_start; ++start) {
+        for (size_t start = from; start <= last_start; start++) {
             if (const auto end = matcher.match_at(start)) {
                 push_span(L, start, *end);
                 return 2 + matcher.push_captures();
@@ -104,12 +104,12 @@ int find(lua_State* L) {
     return 1;
 }
 
-constexpr int replacement = 3;
+constexpr int REPLACEMENT = 3;
 
-// A function gets the captures and nothing else; unless it gives a string or a number, the match is deleted.
+/// A function gets the captures and nothing else; unless it gives a string or a number, the match is deleted.
 void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) {
-    if (lua_isfunction(L, replacement)) {
-        lua_pushvalue(L, replacement);
+    if (lua_isfunction(L, REPLACEMENT)) {
+        lua_pushvalue(L, REPLACEMENT);
         lua_call(L, matcher.push_captures(), 1);
         if (lua_isstring(L, -1)) {
             result.add_popped();
@@ -119,8 +119,8 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
         return check_time(L);
     }
 
-    const std::string_view text = *to_text(L, replacement);
-    for (size_t at = 0; at < text.size(); ++at) {
+    const std::string_view text = *to_text(L, REPLACEMENT);
+    for (size_t at = 0; at < text.size(); at++) {
         const bool escaped = text[at] == '%' && at + 1 < text.size();
         const char c = escaped ? text[++at] : text[at];
         if (escaped && is_digit(c)) {
@@ -136,8 +136,9 @@ int substitute(lua_State* L) {
     const std::string_view subject = text_argument(L, 1);
     Matcher matcher(L, subject, text_argument(L, 2));
     const int32_t limit = number_argument(L, 4, INT32_MAX);
-    if (!lua_isfunction(L, replacement) && !to_text(L, replacement))
-        bad_argument(L, replacement, "string or function expected");
+    if (!lua_isfunction(L, REPLACEMENT) && !to_text(L, REPLACEMENT)) {
+        bad_argument(L, REPLACEMENT, "string or function expected");
+    }
 
     TextBuilder result(L);
     int32_t count = 0;
@@ -145,7 +146,7 @@ int substitute(lua_State* L) {
     while (count < limit) {
         const auto end = matcher.match_at(at);
         if (end) {
-            ++count;
+            count++;
             add_replacement(L, matcher, result);
         }
         if (end > at) {

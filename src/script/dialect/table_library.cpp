@@ -14,56 +14,56 @@ namespace dialect {
 namespace {
 
 // Every function here has its table as the first argument, and a function, if it takes one, as the second.
-constexpr int table = 1;
-constexpr int function = 2;
+constexpr int TABLE = 1;
+constexpr int FUNCTION = 2;
 
 int32_t size_of_argument(lua_State* L) {
-    require_type(L, table, LUA_TTABLE);
-    return size_of_table(L, table);
+    require_type(L, TABLE, LUA_TTABLE);
+    return size_of_table(L, TABLE);
 }
 
 void set_size(lua_State* L, int32_t size) {
     lua_pushinteger(L, size);
-    raw_set_field(L, table, "n");
+    raw_set_field(L, TABLE, "n");
 }
 
 void move_item(lua_State* L, int64_t from, int64_t to) {
     check_time(L);
-    raw_get_item(L, table, wrapped(from));
-    raw_set_item(L, table, wrapped(to));
+    raw_get_item(L, TABLE, wrapped(from));
+    raw_set_item(L, TABLE, wrapped(to));
 }
 
-// Drops any further arguments.
+/// Drops any further arguments.
 void require_arguments(lua_State* L, int count) {
-    require_type(L, table, LUA_TTABLE);
-    for (int index = table + 1; index <= count; ++index) require_value(L, index);
+    require_type(L, TABLE, LUA_TTABLE);
+    for (int index = TABLE + 1; index <= count; index++) require_value(L, index);
     lua_settop(L, count);
 }
 
 int rawget(lua_State* L) {
     require_arguments(L, 2);
-    raw_get(L, table);
+    raw_get(L, TABLE);
     return 1;
 }
 
 int rawset(lua_State* L) {
     require_arguments(L, 3);
-    raw_set(L, table);
+    raw_set(L, TABLE);
     return 1;
 }
 
 int next(lua_State* L) {
-    require_type(L, table, LUA_TTABLE);
+    require_type(L, TABLE, LUA_TTABLE);
     lua_settop(L, 2);
-    if (next_entry(L, table)) return 2;
+    if (next_entry(L, TABLE)) return 2;
     lua_pushnil(L);
     return 1;
 }
 
-// Hands the key and the value on top of the stack to the function. A result other than nil ends the traversal.
+/// Hands the key and the value on top of the stack to the function. A result other than nil ends the traversal.
 bool visit(lua_State* L) {
     check_time(L);
-    lua_pushvalue(L, function);
+    lua_pushvalue(L, FUNCTION);
     lua_pushvalue(L, -3);
     lua_pushvalue(L, -3);
     lua_call(L, 2, 1);
@@ -71,19 +71,20 @@ bool visit(lua_State* L) {
 }
 
 int foreach_pair(lua_State* L) {
-    require_type(L, table, LUA_TTABLE);
-    require_type(L, function, LUA_TFUNCTION);
-    for (lua_pushnil(L); next_entry(L, table); lua_pop(L, 2))
+    require_type(L, TABLE, LUA_TTABLE);
+    require_type(L, FUNCTION, LUA_TFUNCTION);
+    for (lua_pushnil(L); next_entry(L, TABLE); lua_pop(L, 2)) {
         if (visit(L)) return 1;
+    }
     return 0;
 }
 
 int foreach_item(lua_State* L) {
     const int32_t size = size_of_argument(L);
-    require_type(L, function, LUA_TFUNCTION);
-    for (int64_t position = 1; position <= size; ++position) {
+    require_type(L, FUNCTION, LUA_TFUNCTION);
+    for (int64_t position = 1; position <= size; position++) {
         lua_pushinteger(L, position);
-        raw_get_item(L, table, wrapped(position));
+        raw_get_item(L, TABLE, wrapped(position));
         if (visit(L)) return 1;
         lua_pop(L, 3);
     }
@@ -95,13 +96,13 @@ int getn(lua_State* L) {
     return 1;
 }
 
-// The value is the last argument.
+/// The value is the last argument.
 int tinsert(lua_State* L) {
     const int64_t size = size_of_argument(L);
     const int32_t position = lua_gettop(L) == 2 ? wrapped(size + 1) : number_argument(L, 2);
     set_size(L, wrapped(size + 1));
-    for (int64_t from = size; from >= position; --from) move_item(L, from, from + 1);
-    raw_set_item(L, table, position);
+    for (int64_t from = size; from >= position; from--) move_item(L, from, from + 1);
+    raw_set_item(L, TABLE, position);
     return 0;
 }
 
@@ -109,11 +110,11 @@ int tremove(lua_State* L) {
     const int32_t size = size_of_argument(L);
     const int32_t position = number_argument(L, 2, size);
     if (size <= 0) return 0;
-    raw_get_item(L, table, position);
-    for (int32_t to = position; to < size; ++to) move_item(L, to + 1, to);
+    raw_get_item(L, TABLE, position);
+    for (int32_t to = position; to < size; to++) move_item(L, to + 1, to);
     set_size(L, size - 1);
     lua_pushnil(L);
-    raw_set_item(L, table, size);
+    raw_set_item(L, TABLE, size);
     return 1;
 }
 
@@ -167,13 +168,13 @@ private:
         if (!holds) raise(L, "invalid order function for sorting");
     }
 
-    void push(int64_t position) { raw_get_item(L, table, wrapped(position)); }
+    void push(int64_t position) { raw_get_item(L, TABLE, wrapped(position)); }
 
     void swap(int64_t a, int64_t b) {
         push(a);
         push(b);
-        raw_set_item(L, table, wrapped(a));
-        raw_set_item(L, table, wrapped(b));
+        raw_set_item(L, TABLE, wrapped(a));
+        raw_set_item(L, TABLE, wrapped(b));
     }
 
     bool item_precedes(int64_t a, int64_t b) {
@@ -194,15 +195,15 @@ private:
         return popped_in_order();
     }
 
-    // Pops two values and tells whether the first belongs before the second.
+    /// Pops two values and tells whether the first belongs before the second.
     bool popped_in_order() {
         check_time(L);
-        if (lua_isnil(L, function)) {
+        if (lua_isnil(L, FUNCTION)) {
             const bool less = lua_compare(L, -2, -1, LUA_OPLT);
             lua_pop(L, 2);
             return less;
         }
-        lua_pushvalue(L, function);
+        lua_pushvalue(L, FUNCTION);
         lua_insert(L, -3);
         lua_call(L, 2, 1);
         const bool before = !lua_isnil(L, -1);
@@ -215,29 +216,30 @@ private:
 
 int sort(lua_State* L) {
     const int32_t size = size_of_argument(L);
-    if (!lua_isnone(L, function)) require_type(L, function, LUA_TFUNCTION);
-    lua_settop(L, function);
+    if (!lua_isnone(L, FUNCTION)) require_type(L, FUNCTION, LUA_TFUNCTION);
+    lua_settop(L, FUNCTION);
     Sorter(L).sort(1, size);
     return 0;
 }
 
 int highest_key(lua_State* L, int contents) {
     lua_Integer highest = 0;
-    for (lua_pushnil(L); lua_next(L, contents); lua_pop(L, 1))
+    for (lua_pushnil(L); lua_next(L, contents); lua_pop(L, 1)) {
         if (lua_isinteger(L, -2)) highest = std::max(highest, lua_tointeger(L, -2));
+    }
     return wrapped(highest);
 }
 
 } // namespace
 
-int32_t size_of_table(lua_State* L, int index) {
+int32_t size_of_table(lua_State* L, int table) {
     lua_pushliteral(L, "n");
-    const auto stated = raw_get(L, index) == LUA_TNUMBER ? to_number(L, -1) : std::nullopt;
+    const auto stated = raw_get(L, table) == LUA_TNUMBER ? to_number(L, -1) : std::nullopt;
     lua_pop(L, 1);
     if (stated) return *stated;
 
     check_time(L);
-    return on_contents(L, index, 0, highest_key);
+    return on_contents(L, table, 0, highest_key);
 }
 
 void open_table_library(lua_State* L) {

@@ -10,7 +10,7 @@
 namespace dialect {
 namespace {
 
-constexpr int event_count = std::size(event_names);
+constexpr int EVENT_COUNT = std::size(EVENT_NAMES);
 
 // Only their addresses matter: they are keys that no script can make.
 char methods_key, metatables_key, userdata_key, last_tag_key, box_key;
@@ -25,11 +25,11 @@ Box& box_at(lua_State* L, int index) { return *static_cast<Box*>(lua_touserdata(
 
 void push_box(lua_State* L, Box box) { new (lua_newuserdatauv(L, sizeof(Box), 1)) Box(box); }
 
-lua_Integer method_slot(Tag tag, Event event) { return lua_Integer{tag} * event_count + static_cast<int>(event); }
+lua_Integer method_slot(Tag tag, Event event) { return lua_Integer{tag} * EVENT_COUNT + static_cast<int>(event); }
 
 Tag last_tag(lua_State* L) {
     lua_rawgetp(L, LUA_REGISTRYINDEX, &last_tag_key);
-    const Tag last = to_number(L, -1).value_or(function_tag);
+    const Tag last = to_number(L, -1).value_or(FUNCTION_TAG);
     lua_pop(L, 1);
     return last;
 }
@@ -54,7 +54,7 @@ void give_metatable(lua_State* L, int index, Tag tag) {
 
 void open_tags(lua_State* L) {
     push_private_table(L, &metatables_key);
-    for (Tag tag = userdata_tag; tag <= first_new_tag; ++tag) {
+    for (Tag tag = USERDATA_TAG; tag <= FIRST_NEW_TAG; tag++) {
         lua_newtable(L);
         lua_rawseti(L, -2, tag + 1);
     }
@@ -64,7 +64,7 @@ void open_tags(lua_State* L) {
     lua_pushinteger(L, 0);
     lua_pushliteral(L, "");
     lua_pushcfunction(L, lua_gettop);
-    for (int sample = -4; sample < 0; ++sample) give_metatable(L, sample, tag_of(L, sample));
+    for (int sample = -4; sample < 0; sample++) give_metatable(L, sample, tag_of(L, sample));
     lua_pop(L, 5);
 }
 
@@ -80,21 +80,21 @@ bool tag_exists(lua_State* L, Tag tag) { return tag >= 0 && tag <= last_tag(L); 
 
 Tag tag_of(lua_State* L, int index) {
     switch (lua_type(L, index)) {
-    case LUA_TNUMBER: return number_tag;
-    case LUA_TSTRING: return string_tag;
-    case LUA_TFUNCTION: return function_tag;
+    case LUA_TNUMBER: return NUMBER_TAG;
+    case LUA_TSTRING: return STRING_TAG;
+    case LUA_TFUNCTION: return FUNCTION_TAG;
     case LUA_TUSERDATA: return box_at(L, index).tag;
     case LUA_TTABLE: {
-        const Tag tag = lua_rawgetp(L, index, &box_key) == LUA_TNIL ? table_tag : box_at(L, -1).tag;
+        const Tag tag = lua_rawgetp(L, index, &box_key) == LUA_TNIL ? TABLE_TAG : box_at(L, -1).tag;
         lua_pop(L, 1);
         return tag;
     }
-    default: return nil_tag;
+    default: return NIL_TAG;
     }
 }
 
-// "gettable" and "settable" methods see every access, while Lua 5.4 reports only those to absent keys. So a tagged
-// table is kept empty, but for a box that holds its tag and its contents.
+/// "gettable" and "settable" methods see every access, while Lua 5.4 reports only those to absent keys. So a tagged
+/// table is kept empty, but for a box that holds its tag and its contents.
 void set_tag(lua_State* L, int table, Tag tag) {
     table = lua_absindex(L, table);
     if (lua_rawgetp(L, table, &box_key) != LUA_TNIL) {
@@ -112,16 +112,16 @@ void set_tag(lua_State* L, int table, Tag tag) {
 }
 
 bool accepts_method(Tag tag, Event event) {
-    if (tag == nil_tag || tag >= first_new_tag) return true;
+    if (tag == NIL_TAG || tag >= FIRST_NEW_TAG) return true;
     switch (event) {
     case Event::gettable:
-    case Event::settable: return tag != table_tag;
-    case Event::index: return tag == table_tag;
+    case Event::settable: return tag != TABLE_TAG;
+    case Event::index: return tag == TABLE_TAG;
     case Event::getglobal:
     case Event::setglobal: return false;
     case Event::pow: return true;
-    case Event::function: return tag != function_tag;
-    default: return tag != number_tag;
+    case Event::function: return tag != FUNCTION_TAG;
+    default: return tag != NUMBER_TAG;
     }
 }
 
@@ -146,7 +146,7 @@ std::optional<Event> event_served_by(lua_State* L, int function) {
     push_private_table(L, &methods_key);
     for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
         if (!lua_rawequal(L, -1, function)) continue;
-        const auto event = static_cast<Event>(lua_tointeger(L, -2) % event_count);
+        const auto event = static_cast<Event>(lua_tointeger(L, -2) % EVENT_COUNT);
         lua_pop(L, 3);
         return event;
     }
@@ -156,13 +156,13 @@ std::optional<Event> event_served_by(lua_State* L, int function) {
 
 void push_metatable(lua_State* L, Tag tag) {
     push_private_table(L, &metatables_key);
-    lua_rawgeti(L, -1, std::min<Tag>(tag, first_new_tag) + 1);
+    lua_rawgeti(L, -1, std::min<Tag>(tag, FIRST_NEW_TAG) + 1);
     lua_remove(L, -2);
 }
 
 void push_new_table(lua_State* L) {
     lua_newtable(L);
-    give_metatable(L, -1, table_tag);
+    give_metatable(L, -1, TABLE_TAG);
 }
 
 int on_contents(lua_State* L, int table, int operands, RawOperation operation) {

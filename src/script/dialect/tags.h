@@ -11,7 +11,7 @@ namespace dialect {
 using Tag = int32_t;
 
 /// The tags of the basic types; new_tag counts on from there.
-enum : Tag { userdata_tag, nil_tag, number_tag, string_tag, table_tag, function_tag, first_new_tag };
+enum : Tag { USERDATA_TAG, NIL_TAG, NUMBER_TAG, STRING_TAG, TABLE_TAG, FUNCTION_TAG, FIRST_NEW_TAG };
 
 enum class Event {
     gettable,
@@ -29,10 +29,10 @@ enum class Event {
     concat,
     function
 };
-inline constexpr const char* event_names[] = {"gettable", "settable", "index",  "getglobal", "setglobal",
-                                              "add",      "sub",      "mul",    "div",       "pow",
-                                              "unm",      "lt",       "concat", "function"};
-inline const char* name_of(Event event) { return event_names[static_cast<int>(event)]; }
+inline constexpr const char* EVENT_NAMES[]{"gettable", "settable", "index",  "getglobal", "setglobal",
+                                           "add",      "sub",      "mul",    "div",       "pow",
+                                           "unm",      "lt",       "concat", "function"};
+inline const char* name_of(Event event) { return EVENT_NAMES[static_cast<int>(event)]; }
 
 void open_tags(lua_State* L);
 

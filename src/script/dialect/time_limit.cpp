@@ -18,7 +18,7 @@ bool TimeLimit::set_running(bool now_running) {
     return std::exchange(running, now_running);
 }
 
-// Processor time is dear to ask for, but never passes faster than the clock, which is cheap.
+/// Processor time is dear to ask for, but never passes faster than the clock, which is cheap.
 bool TimeLimit::check() {
     if (running && !overrun && Clock::now() >= earliest_end) {
         read_watch();

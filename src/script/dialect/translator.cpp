@@ -7,10 +7,10 @@
 namespace dialect {
 namespace {
 
-constexpr size_t max_source_bytes = 4 << 20;
-constexpr size_t max_nesting = 200;
-constexpr size_t max_locals = 200;
-constexpr size_t max_upvalues = 200;
+constexpr size_t MAX_SOURCE_BYTES = 4 << 20;
+constexpr size_t MAX_NESTING = 200;
+constexpr size_t MAX_LOCALS = 200;
+constexpr size_t MAX_UPVALUES = 200;
 
 std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + "'"; }
 
@@ -18,14 +18,14 @@ std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + 
 
 std::string Translator::translate(std::string_view source, std::function<void()> on_token) {
     Translator translator(source, std::move(on_token));
-    translator.check_limit(source.size(), max_source_bytes, "bytes in a chunk");
+    translator.check_limit(source.size(), MAX_SOURCE_BYTES, "bytes in a chunk");
     translator.block();
     if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
     return std::move(translator.out);
 }
 
 Translator::Nested::Nested(Translator& translator) : depth(translator.depth) {
-    translator.check_limit(++depth, max_nesting, "syntax levels");
+    translator.check_limit(++depth, MAX_NESTING, "syntax levels");
 }
 
 void Translator::advance() {
@@ -46,7 +46,7 @@ bool Translator::accept(std::string_view symbol) {
     return true;
 }
 
-// Accepts a symbol that both languages spell alike.
+/// Accepts a symbol that both languages spell alike.
 bool Translator::copy(std::string_view symbol) {
     if (!accept(symbol)) return false;
     out.append(" ").append(symbol).append(" ");
@@ -58,8 +58,9 @@ void Translator::expect(std::string_view symbol) {
 }
 
 void Translator::expect_closing(std::string_view symbol, std::string_view opener, int opened_at) {
-    if (!token.is(symbol) && token.line != opened_at)
+    if (!token.is(symbol) && token.line != opened_at) {
         fail(cited(symbol) + " expected (to close " + cited(opener) + " at line " + std::to_string(opened_at) + ")");
+    }
     expect(symbol);
 }
 
@@ -78,27 +79,28 @@ void Translator::check_limit(size_t count, size_t limit, std::string_view what) 
     if (count > limit) fail("too many " + std::string(what) + " (limit=" + std::to_string(limit) + ")");
 }
 
-// Brings the output to the current token's line and tells where that token's translation will begin.
+/// Brings the output to the current token's line and tells where that token's translation will begin.
 size_t Translator::mark() {
-    for (; out_line < token.line; ++out_line) out += '\n';
+    for (; out_line < token.line; out_line++) out += '\n';
     return out.size();
 }
 
 void Translator::enclose(Expression& expression, std::string_view before, std::string_view after) {
-    check_limit(++expression.enclosures, max_nesting, "syntax levels");
+    check_limit(++expression.enclosures, MAX_NESTING, "syntax levels");
     out.insert(expression.start, before);
     out += after;
 }
 
 void Translator::declare(std::string_view name) {
     functions.back().locals.push_back(name);
-    check_limit(functions.back().locals.size(), max_locals, "local variables");
+    check_limit(functions.back().locals.size(), MAX_LOCALS, "local variables");
 }
 
-// How many functions further out `name` is a local: 0 for the current one, nothing for a global.
+/// How many functions further out `name` is a local: 0 for the current one, nothing for a global.
 std::optional<size_t> Translator::functions_out_to(std::string_view name) const {
-    for (size_t distance = 0; distance < functions.size(); ++distance)
+    for (size_t distance = 0; distance < functions.size(); distance++) {
         if (std::ranges::count(functions.rbegin()[distance].locals, name)) return distance;
+    }
     return std::nullopt;
 }
 
@@ -116,8 +118,8 @@ std::string Translator::upvalue(std::string_view name) {
 
     auto& upvalues = functions.back().upvalues;
     if (!std::ranges::count(upvalues, name)) upvalues.push_back(name);
-    check_limit(upvalues.size(), max_upvalues, "upvalues");
-    return std::string(upvalue_prefix).append(name);
+    check_limit(upvalues.size(), MAX_UPVALUES, "upvalues");
+    return std::string(UPVALUE_PREFIX).append(name);
 }
 
 std::string Translator::quoted(std::string_view text) {
@@ -136,6 +138,6 @@ std::string Translator::quoted(std::string_view text) {
 
 std::string Translator::global(std::string_view name) { return "_ENV[" + quoted(name) + "]"; }
 
-std::string Translator::local(std::string_view name) { return std::string(local_prefix).append(name); }
+std::string Translator::local(std::string_view name) { return std::string(LOCAL_PREFIX).append(name); }
 
 } // namespace dialect

@@ -19,7 +19,7 @@ public:
 
 private:
     /// Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
-    static constexpr size_t max_branches = 3000;
+    static constexpr size_t MAX_BRANCHES = 3000;
 
     /// An expression that has been written; it reaches from `start` to the end of the output.
     struct Expression {
