@@ -103,7 +103,7 @@ int event_descriptor() {
     return descriptor;
 }
 
-// Not SDL_WaitEvent: that wakes itself with a message to a window, which is a fatal error if we close the window first.
+/// Not SDL_WaitEvent: that wakes itself with a message to a window, which is fatal if we close the window first.
 void sleep_until_event() {
     SDL_PumpEvents();
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;

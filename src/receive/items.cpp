@@ -114,6 +114,7 @@ int Receive_inventory_revision() {
     return 1;
 }
 
+/// It names the class of what lies underfoot, for which the client has no use.
 int Receive_floor() {
     uint8_t code, tval;
     return std::min(Packet_scanf(rbuf, "%c%c", code, tval), 1);

@@ -6,6 +6,7 @@
 #include "screens/key_menu.h"
 #include "screens/master_record.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -112,19 +113,19 @@ void generate_town() { send_record(MASTER_CMD_LEVEL, {'T', ask_base_level()}); }
 void build(int feature, std::string_view text = "") { send_record(MASTER_CMD_BUILD, {feature, 'T'}, text); }
 void stop_building() { send_record(MASTER_CMD_BUILD, {FEAT_FLOOR, 'F'}); }
 void build_trees() { build(Rand_div(100) < 80 ? FEAT_TREE : FEAT_RARE_TREE); }
-void build_special_doors() { build(FEAT_SPECIAL_DOOR, std::to_string(c_get_quantity("Enter key pval:", 65535))); }
+void build_special_doors() { build(FEAT_SPECIAL_DOOR, std::to_string(c_get_quantity("Enter key pval:", UINT16_MAX))); }
 
 void build_signposts() {
     if (const auto text = get_string("Sign:", 77)) build(FEAT_SIGN, *text);
 }
 
 void build_any_feature() {
-    if (const int feature = c_get_quantity("Enter feature value:", 255)) build(feature);
+    if (const int feature = c_get_quantity("Enter feature value:", UINT8_MAX)) build(feature);
 }
 
 /// The number is shifted to fit a signed byte, which leaves no way to ask for vault 127.
 void vault_by_number() {
-    if (const int byte = c_get_quantity("Vault number? ", 255) - 127) {
+    if (const int byte = c_get_quantity("Vault number? ", UINT8_MAX) - INT8_MAX) {
         send_record(MASTER_CMD_GENERATE, {'v', '#', byte});
     }
 }

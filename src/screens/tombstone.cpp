@@ -31,6 +31,7 @@ namespace {
 constexpr int EPITAPH_COLUMN = 11;
 constexpr int EPITAPH_WIDTH = 31;
 
+/// A text that is wider than the field is padded by as much as it sticks out.
 std::string center_string(const std::string& text) {
     const int length = static_cast<int>(text.size());
     const int left = EPITAPH_WIDTH / 2 - length / 2;

@@ -23,6 +23,7 @@ namespace {
 constexpr uint32_t CONTACT_MAGIC = 12345;
 constexpr uint16_t CONTACT_VERSION = 0x4580;
 constexpr uint16_t CONTACT_VERSION_FOLLOWS = 0xFFFF;
+constexpr uint8_t CONTACT_FILLER = 0xFF;
 constexpr size_t CONTACT_BUFFER_SIZE = 8192;
 constexpr int CONTACT_SECONDS = 10;
 
@@ -66,8 +67,8 @@ struct ContactReply {
 
 void send_contact(sockbuf_t& buffer, std::string_view local_host) {
     const bool tells_version = server_protocol > 1;
-    Packet_printf(buffer, "%u%s%hu%c%s%s%hu", CONTACT_MAGIC, real_name, GetPortNum(buffer.sock), 0xFF, nick, local_host,
-                  tells_version ? CONTACT_VERSION_FOLLOWS : CONTACT_VERSION);
+    Packet_printf(buffer, "%u%s%hu%c%s%s%hu", CONTACT_MAGIC, real_name, GetPortNum(buffer.sock), CONTACT_FILLER, nick,
+                  local_host, tells_version ? CONTACT_VERSION_FOLLOWS : CONTACT_VERSION);
     if (tells_version) {
         const version_type& own = CLIENT_VERSION;
         Packet_printf(buffer, "%d%d%d%d%d%d", own.major, own.minor, own.patch, own.extra, own.branch, own.build);

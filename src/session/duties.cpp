@@ -3,6 +3,7 @@
 #include "audio/sound.h"
 #include "console/key_wait.h"
 #include "console/top_line.h"
+#include "core/colours.h"
 #include "core/format.h"
 #include "model/lag.h"
 #include "model/launch.h"
@@ -82,6 +83,7 @@ void do_ping() {
     stamp_full_hour();
 }
 
+/// This front end has no mailbox to watch.
 void do_mail() {}
 
 void install_key_wait_duties() { key_wait_duties = {.each_frame = do_ping, .redraw = window_stuff}; }

@@ -22,8 +22,9 @@ namespace {
 using CharacterList = std::span<const ListedCharacter>;
 
 constexpr int FIRST_SLOT_ROW = 4;
+constexpr int ORDINARY_SLOTS = 8;
 
-int ordinary_slots() { return is_ironman_server() ? 1 : 8; }
+int ordinary_slots() { return is_ironman_server() ? 1 : ORDINARY_SLOTS; }
 
 /// The dedicated slots, which come on top of the ordinary ones.
 int max_cpa_plus() { return s_DED_IDDC + s_DED_PVP; }

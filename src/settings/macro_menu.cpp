@@ -164,7 +164,7 @@ void run_command(int key) {
     case 'W': return macro_wipe();
     case 'w': return reload_default_files();
     case 'Q':
-    case 'R': return;
+    case 'R': return; // these two do nothing, but do not ring either
     }
     if (!screenshot_or_chat_key(key)) bell();
 }
