@@ -4,7 +4,7 @@ packages=(
     g++ cmake ninja-build pkgconf clang-format
     libsdl2-dev libsdl2-mixer-dev libfreetype-dev liblua5.4-dev libsimpleini-dev libx11-dev
     xfonts-base 7zip
-    libgtest-dev libgmock-dev xvfb xdotool libxtst-dev
+    libgtest-dev libgmock-dev xvfb libxtst-dev
 )
 
 install_missing_packages() {

@@ -169,7 +169,8 @@ Step flooding_with(std::string_view number) {
         function try(code) call(dostring, {'_ERRORMESSAGE = nil ' .. code}, 'x', nil) end
         function flood(name) try('player.' .. name .. ' = n') try('for i = 1, 6 do player.' .. name .. '[i] = n end') end
         for i = 1, 128 do local s = player.s_info[i] s.value, s.mod, s.dev = n, n, n end
-        gsub(')" + std::string(fields) + "', '([%w_]+)', flood)"};
+        gsub(')" + std::string(fields) +
+                        "', '([%w_]+)', flood)"};
 }
 
 Steps calls_of(const std::string& function) {
