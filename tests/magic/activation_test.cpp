@@ -4,6 +4,41 @@
 
 namespace {
 
+TEST_F(Caster, EveryMenuSpeaksToOldAndNewServers) {
+    const version_type old_server{4, 4, 0}, new_server{4, 5, 8};
+    p_ptr->melee_techniques = p_ptr->ranged_techniques = 0b10;
+    p_ptr->innate_spells = {0b10000, 0, 0}; // Arrow, which is aimed
+    spell_info[1][0] = {"a) Bless", "b) Mend"};
+    give(0, 91, "a Prayer Book");
+    give(1, TV_TRAP_KIT, "a Sling Trap", 1, 1);
+    give(2, TV_SHOT, "a Pebble");
+
+    const struct {
+        int mkey;
+        uint32_t flags;
+        Casting on_old, on_new;
+    } menus[] = {
+        {13, SKF1_HARDCODED_MENU, {"c", activation(13, 2, 0)}, {"c", activation(13, 2, 0)}},
+        {5, SKF1_HARDCODED_MENU, {"a", activation(5, 0, 1)}, {"a", activation(5, 0, 1)}},
+        {6, SKF1_HARDCODED_MENU, {"a", activation(6, 0, 1)}, {"a", activation(6, 0, 1)}},
+        {18, SKF1_HARDCODED_MENU, {"7", activation(18, 0, 0, 7)}, {"7", activation(18, 0, 0, 7)}},
+        {12, SKF1_HARDCODED_MENU, {"bbdc3", activation(12, 2, 0x0804, 3)}, {"bbdc3", activation(12, 2, 0x0804, 3)}},
+        {10, SKF1_HARDCODED_MENU, {"bc", activation(10, 1, 2)}, {"bc", activation(10, 1, 2)}},
+        {3, SKF1_HARDCODED_MENU, {"e", activation(3, 0, 8)}, {"e1", activation(3, 0, 7, 1)}},
+        {3, SKF1_HARDCODED_MENU, {"d", ""}, {"dc", activation(3, 0, 20000, 3)}},
+        {2, SKF1_REALM_BOOK, {"ab", activation(2, 0, 1)}, {"ab", activation(2, 0, 1)}},
+        {40, SKF1_NEEDS_DIRECTION, {"9", activation(40, -1, 0, 9)}, {"9", activation(40, -1, 0, 9)}},
+    };
+    for (const auto& menu : menus) {
+        SCOPED_TRACE(menu.mkey);
+        learn(1, menu.mkey, menu.flags, 91);
+        server_version = old_server;
+        expect_castings({menu.on_old});
+        server_version = new_server;
+        expect_castings({menu.on_new});
+    }
+}
+
 TEST_F(Caster, TheMenuListsEachActionOnce) {
     start(do_cmd_activate_skill);
     EXPECT_EQ(last_message(), "You don't have any activable skills.");

@@ -51,6 +51,9 @@ TEST_F(SchoolCaster, TheScriptsSayWhatASpellNeeds) {
                      {"adc", activation(11, 0, 4, -1, -1)},
                      {"bc", activation(11, 1, 5, -1, 9, 77)}});
     expect_castings({{"b", activation(11, 1, 4, -1, -1)}}, 1);
+
+    server_version = {4, 4, 0};
+    expect_castings({{"aa6", activation(11, 0, 1, 6, -1)}});
 }
 
 TEST_F(SchoolCaster, ANameFindsTheHighestRankThatCanBeCast) {
