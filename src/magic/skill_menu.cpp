@@ -60,7 +60,6 @@ public:
     explicit SkillMenu(std::vector<int> skills) : skills(std::move(skills)) {}
 
     std::optional<int> ask() {
-
         return ask_list({.text = prompt(),
                          .draw = [this] { print_skill_batch(); },
                          .own_key = [this](int key, ListMenu& menu) { return take_key(key, menu); },
