@@ -157,8 +157,8 @@ std::string dump_skills() {
 
         const skill_player& standing = p_ptr->s_info[skill];
         const std::string line =
-            std::string(INDENT * depth, ' ') + format(" %c %s", branch_mark(skill, true), s_info[skill].name);
-        chart += '\n' + (standing.flags1 & SKF1_DUMMY ? line : format("%-50s%s", line, standing_text(standing)));
+            '\n' + std::string(INDENT * depth, ' ') + format(" %c %s", branch_mark(skill, true), s_info[skill].name);
+        chart += standing.flags1 & SKF1_DUMMY ? line : format("%-50s%s", line, standing_text(standing));
     }
     return chart + '\n';
 }

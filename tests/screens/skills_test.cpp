@@ -143,9 +143,9 @@ TEST_F(Skills, TheChartOfADumpHasEveryActiveSkill) {
     p_ptr->skill_points = 2;
     EXPECT_EQ(dump_skills(), "\nSkills (points left: 2)\n"
                              " - Combat\n"
-                             "     - Blades                                     12.345 [0.850]\n"
-                             "         . Daggers                                01.000 [-----]\n"
-                             "     . Warding                                    00.000 [-----]\n");
+                             "     - Blades                                    12.345 [0.850]\n"
+                             "         . Daggers                               01.000 [-----]\n"
+                             "     . Warding                                   00.000 [-----]\n");
 }
 
 } // namespace
