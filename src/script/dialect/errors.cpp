@@ -95,6 +95,8 @@ std::string in_old_wording(std::string message) {
 /// The virtual machine's own errors begin with a position and are worded as in Lua 5.4.
 std::string message_of_error(lua_State* L) {
     const std::string message(until_nul(*to_text(L, 1)).substr(0, MAX_MESSAGE));
+    // A traversal that goes on from a key that the table lacks; this one comes without a position.
+    if (message == "invalid key to 'next'") return "invalid key for `next'";
     luaL_where(L, 1);
     const std::string_view position = *to_text(L, -1);
     if (position.empty() || !message.starts_with(position)) return message;

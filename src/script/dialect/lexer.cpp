@@ -40,7 +40,7 @@ Token Lexer::next() {
 
     if (starts_word(peek())) {
         token.kind = read_word();
-    } else if (is_digit(peek())) {
+    } else if (is_digit(peek()) || (peek() == '.' && is_digit(peek(1)))) {
         token.kind = Token::Kind::number;
         token.number = read_number();
     } else if (peek() == '"' || peek() == '\'') {
@@ -88,12 +88,15 @@ Token::Kind Lexer::read_word() {
     return std::ranges::count(RESERVED_WORDS, spelling()) ? Token::Kind::symbol : Token::Kind::name;
 }
 
-/// A fraction or an exponent belongs to the numeral, and makes it malformed.
+/// A fraction or an exponent belongs to the numeral, and makes it malformed; so does a numeral that begins with a dot.
 int32_t Lexer::read_number() {
     skip_while(is_digit);
     if (accept("..")) fail("ambiguous syntax (decimal point x string concatenation)");
     if (accept(".")) skip_while(is_digit);
-    if (accept("e") || accept("E")) skip_while(is_digit);
+    if (accept("e") || accept("E")) {
+        if (peek() == '+' || peek() == '-') take();
+        skip_while(is_digit);
+    }
     const auto number = parse_number(spelling());
     if (!number) fail("malformed number");
     return *number;

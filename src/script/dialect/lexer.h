@@ -34,7 +34,7 @@ public:
 
 private:
     bool at_end() const { return position >= source.size(); }
-    char peek() const { return at_end() ? '\0' : source[position]; }
+    char peek(size_t ahead = 0) const { return position + ahead < source.size() ? source[position + ahead] : '\0'; }
     char take();
     bool accept(std::string_view text);
     void skip_while(bool (*belongs)(int));

@@ -19,7 +19,8 @@ inline constexpr char PACK[] = "(pack)";         // ... -> arg
 inline constexpr char METHOD[] = "(method)";     // object, name -> the method, bound to the object
 inline constexpr char FIRST[] = "(first)";       // start, limit, step -> first index or nil, limit, step
 inline constexpr char ADVANCE[] = "(advance)";   // index, limit, step -> next index or nil
-inline constexpr char TRAVERSE[] = "(traverse)"; // table -> iterator, table
+inline constexpr char TRAVERSE[] = "(traverse)"; // table -> its first key and value, table
+inline constexpr char NEXT[] = "(next)";         // table, key -> the next key and value, or nil
 } // namespace helper
 
 } // namespace dialect

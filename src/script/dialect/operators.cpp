@@ -183,11 +183,21 @@ int advance_index(lua_State* L) {
     return 1;
 }
 
+int next_pair(lua_State* L) {
+    lua_settop(L, 2);
+    return next_entry(L, 1) ? 2 : 0;
+}
+
 int traverse(lua_State* L) {
     if (!lua_istable(L, 1)) raise(L, "`for' table must be a table");
-    lua_pushcfunction(L, [](lua_State* L) { return next_entry(L, 1) ? 2 : 0; });
+    lua_settop(L, 1);
+    lua_pushnil(L);
+    if (!next_entry(L, 1)) {
+        lua_pushnil(L);
+        lua_pushnil(L);
+    }
     lua_pushvalue(L, 1);
-    return 2;
+    return 3;
 }
 
 constexpr NamedFunction HELPERS[]{
@@ -199,6 +209,7 @@ constexpr NamedFunction HELPERS[]{
     {helper::FIRST, first_index},
     {helper::ADVANCE, advance_index},
     {helper::TRAVERSE, traverse},
+    {helper::NEXT, next_pair},
 };
 
 void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {

@@ -123,17 +123,20 @@ void Translator::numeric_for(std::string_view index) {
     out += " end " + local(index) + "=" + global(helper::ADVANCE) + "(" + state + ") end";
 }
 
+/// Also a while loop: each step goes on from the key as the body left it.
 void Translator::table_for(std::string_view key) {
     const std::string_view item = expect_name();
     if (token.spelling != "in") fail("`in' expected");
     advance();
-    out += "for " + local(key) + "," + local(item) + " in " + global(helper::TRAVERSE) + "(";
+    const std::string pair = local(key) + "," + local(item);
+    out += "do local " + pair + ",contents=" + global(helper::TRAVERSE) + "(";
     value();
     expect("do");
-    out += ") do ";
+    out += ") while " + local(key) + "~=nil do do ";
     declare(key);
     declare(item);
     loop_body();
+    out += " end " + pair + "=" + global(helper::NEXT) + "(contents," + local(key) + ") end";
 }
 
 void Translator::function_statement(int line) {

@@ -30,4 +30,9 @@ print(keys[1], next(t, 2))
 for k, v in t do keys[1] = keys[1] .. k; t[k] = nil end
 print(keys[1], next(t))
 
+-- Each step goes on from the key as the body left it.
+local visited = ""
+for k, v in {10, 20, 30, 40} do visited = visited .. v .. " "; if k == 1 then k = 2 end end
+print(visited)
+
 print(string, table, math, os, io, debug, coroutine, pcall, load, pairs, setmetatable, require, _G, _ENV)
