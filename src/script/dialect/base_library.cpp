@@ -186,7 +186,6 @@ void after_protected_run(lua_State* L) {
 int call(lua_State* L) {
     const std::string_view options = text_argument(L, 3, "");
     const bool catches = is_one_of('x', options);
-    if (is_one_of('p', options)) raise(L, "deprecated option `p' in `call'");
     require_type(L, 2, LUA_TTABLE);
     const int count = std::max(size_of_table(L, 2), 0);
     if (count > LUAI_MAXSTACK || !lua_checkstack(L, count + LUA_MINSTACK)) {
@@ -210,6 +209,8 @@ int call(lua_State* L) {
     }
     after_protected_run(L);
 
+    // The option that is no more is noticed only once the function has run.
+    if (outcome == Outcome::done && is_one_of('p', options)) raise(L, "deprecated option `p' in `call'");
     if (outcome == Outcome::done) return lua_gettop(L) - base;
     if (!catches) raise_reported(L);
     lua_pushnil(L);
