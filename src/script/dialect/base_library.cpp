@@ -256,6 +256,9 @@ int gcinfo(lua_State* L) {
     return 2;
 }
 
+/// Names from before Lua 4.0 that remain only to say so.
+int deprecated(lua_State* L) { raise(L, "function `" + own_name(L).substr(0, 20) + "' is deprecated"); }
+
 } // namespace
 
 void open_base_library(lua_State* L) {
@@ -278,7 +281,11 @@ void open_base_library(lua_State* L) {
                          {"dostring", dostring},
                          {"dofile", dofile},
                          {"collectgarbage", collectgarbage},
-                         {"gcinfo", gcinfo}});
+                         {"gcinfo", gcinfo},
+                         {"foreachvar", deprecated},
+                         {"nextvar", deprecated},
+                         {"rawgetglobal", deprecated},
+                         {"rawsetglobal", deprecated}});
     lua_pushliteral(L, "Lua 4.0.1");
     set_global(L, "_VERSION");
 }
