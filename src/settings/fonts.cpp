@@ -32,7 +32,7 @@ constexpr int PROMPT_ROW = 20;
 /// File names. The fonts that begin with 'g' hold map graphics, and are not among the normal ones.
 struct Fonts {
     std::vector<std::string> normal; // the smallest first
-    std::vector<std::string> all;
+    std::vector<std::string> all;    // in name order
 };
 
 /// Names begin with the width of a cell, so "8X13" has to sort as "08X13" to come before "10X20".
@@ -41,9 +41,15 @@ int font_name_cmp(const std::string& a, const std::string& b) {
     return padded(a).compare(padded(b));
 }
 
+/// File systems list a folder in orders of their own; in name order, '+' and '-' step the same way on all of them.
+std::vector<std::string> in_name_order(std::vector<std::string> files) {
+    std::ranges::sort(files, {}, lower_case);
+    return files;
+}
+
 Fonts fonts_among(const std::vector<std::string>& files) {
     Fonts fonts;
-    for (const std::string& file : files) {
+    for (const std::string& file : in_name_order(files)) {
         const std::string lower = lower_case(file);
         if (!contains(lower, ".fon")) continue;
         if (fonts.all.size() < MAX_FONTS) fonts.all.push_back(file);

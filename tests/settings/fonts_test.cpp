@@ -37,6 +37,18 @@ TEST_F(FontScreen, PlusAndMinusStepThroughTheNormalFontsBySize) {
     EXPECT_EQ(fonts[0], "/some/where/8x13.fon");
 }
 
+TEST_F(FontScreen, AMiniMapStepsThroughAllFontsInNameOrder) {
+    window_flag[1] = PW_MINIMAP;
+    open_with({"gtiles.fon", "g3.fon", "8X13.FON", "Gbig.fon", "g1.fon", "5X8.FON", "gsmall.fon", "g2.fon"});
+
+    std::vector<std::string> stepped_to;
+    for (type("2+"); stepped_to.empty() || stepped_to.back() != fonts[1]; type("+")) stepped_to.push_back(fonts[1]);
+    EXPECT_THAT(stepped_to, ElementsAre("g1.fon", "g2.fon", "g3.fon", "Gbig.fon", "gsmall.fon", "gtiles.fon"));
+
+    type("2+");
+    EXPECT_EQ(fonts[2], "/some/where/8x13.fon");
+}
+
 TEST_F(FontScreen, AFontCanBeNamed) {
     open_with({"8X13.FON"});
     type("8\r6X10.FON\r\r\r\rother\e");
