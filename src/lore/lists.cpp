@@ -168,18 +168,21 @@ void init_monster_list() {
     monster_list.clear();
     GameFile file(MONSTER_FILE, {.special_servers = true, .halloween_jokes = true});
     MonsterMarks marks;
+    bool in_entry = false; // the lines of a record without a name belong to no monster
     while (const auto line = file.next()) {
         const char tag = line->tag();
         if (tag == 'V') file.note_version(*line);
         if (tag != 'N' && tag != 'F' && tag != 'W') continue;
         if (!file.is_newer_than(OLD_MONSTER_FORMAT)) break;
 
-        if (tag == 'F') marks.note(line->text);
-        if (tag == 'W' && !line->halloween && !monster_list.empty()) monster_list.back().level = line->number(0);
         if (tag == 'N') {
             settle_newest_monster(std::exchange(marks, {}));
-            if (line->name()) monster_list.push_back(read_monster(file, *line, marks));
+            in_entry = line->name().has_value();
+            if (in_entry) monster_list.push_back(read_monster(file, *line, marks));
             if (monster_list.size() == MAX_MONSTERS) break;
+        } else if (in_entry) {
+            if (tag == 'F') marks.note(line->text);
+            if (tag == 'W' && !line->halloween) monster_list.back().level = line->number(0);
         }
     }
     settle_newest_monster(marks);

@@ -26,6 +26,7 @@ TEST_F(LoreLists, MonstersGetTheirSymbolLevelAndColouring) {
                   "N:1:Mite: the lesser\r\nG:x\r\nG:d:r\r\nW:7:1\r\nF:ATTR_MULTI\r\n"
                   "N:2:House cat\r\nF:PET\r\nG:f:w\r\nW:9:1\r\n"
                   "N:3:Heron\r\nG:B:W\r\n"
+                  "N:9\r\nF:PET\r\nW:40\r\n"
                   "N:4:Opal hound\r\nG:Z:v\r\nF:ATTR_MULTI | ATTR_ANY\r\n");
 
     EXPECT_THAT(monster_list, ElementsAre(FieldsAre(1, "Mite: the lesser", 'd', 'r', 7, false, true),
