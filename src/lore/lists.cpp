@@ -48,7 +48,11 @@ void settle_newest_monster(MonsterMarks marks) {
 
 MonsterEntry read_monster(GameFile& file, const GameLine& head, MonsterMarks& marks) {
     MonsterEntry monster{head.number(0), cut(*head.name(), MAX_SHORT_TEXT)};
-    while (const auto line = file.next()) {
+    while (auto line = file.next()) {
+        if (line->tag() == 'N') { // the record has no G line, and the next one is not to be lost
+            file.put_back(std::move(*line));
+            break;
+        }
         if (line->tag() == 'F') marks.note(line->text);
 
         // Read by position, since the symbol may itself be a colon.

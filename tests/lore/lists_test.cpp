@@ -27,10 +27,12 @@ TEST_F(LoreLists, MonstersGetTheirSymbolLevelAndColouring) {
                   "N:2:House cat\r\nF:PET\r\nG:f:w\r\nW:9:1\r\n"
                   "N:3:Heron\r\nG:B:W\r\n"
                   "N:9\r\nF:PET\r\nW:40\r\n"
+                  "N:5:Shade\r\n"
                   "N:4:Opal hound\r\nG:Z:v\r\nF:ATTR_MULTI | ATTR_ANY\r\n");
 
     EXPECT_THAT(monster_list, ElementsAre(FieldsAre(1, "Mite: the lesser", 'd', 'r', 7, false, true),
                                           FieldsAre(3, "Heron", 'B', 'W', 0, false, false),
+                                          FieldsAre(5, "Shade", '?', 'w', 0, false, false),
                                           FieldsAre(4, "Opal hound", 'Z', 'v', 0, true, false)));
 }
 
