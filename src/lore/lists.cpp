@@ -125,8 +125,9 @@ ArtifactRecord read_artifact(GameFile& file, const ArtifactRecord& previous) {
     while (const auto line = file.next()) {
         const char tag = line->tag();
         record.special_gene = tag == 'F' && contains(line->text, "SPECIAL_GENE");
-        if ((flags_seen && tag != 'F') || (powers_seen && tag == 'N') || record.special_gene) {
-            if (powers_seen) file.put_back(*line);
+        // A record may lack its P line, but the next one begins at its N line all the same.
+        if (tag == 'N' || (flags_seen && tag != 'F') || record.special_gene) {
+            if (powers_seen || tag == 'N') file.put_back(*line);
             break;
         }
 

@@ -87,12 +87,15 @@ TEST_F(LoreLists, ArtifactsAreNamedAfterTheirKindAndShareItsRarity) {
                  "$RPG_SERVER$N:5:of Iron\n"
                  "N:6:of the Same Kind\nW:5:0:0:0\nP:0\n"
                  "N:7:of Steel\nI:37:1:0\nW:5:2:0:0\nP:0\n"
+                 "N:10:Bare\nI:45:1:0\nW:5:40:0:0\n"
+                 "N:9:of Haste\nI:23:10:0\nW:5:10:0:0\nF:SPEED\n"
                  "N:8:Kindless\nI:99:9:0\nW:5:-7\n");
 
     EXPECT_THAT(artifact_list,
                 ElementsAre(FieldsAre(1, "The Sword of Dawn", 7140, false), FieldsAre(2, "The Ring of Dusk", 625, true),
                             FieldsAre(6, "The Ring of the Same Kind", 1000000, false),
                             FieldsAre(7, "The Harness of Steel", 945, false),
+                            FieldsAre(10, "The Ring Bare", 625, false), FieldsAre(9, "The Sword of Haste", 7140, false),
                             FieldsAre(8, "Kindless", 1000000, false)));
 }
 
