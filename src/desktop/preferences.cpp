@@ -117,7 +117,8 @@ void save_prefs_aux(IniFile& ini, const term_data& td, const char* section) {
     if (!td.is_main()) ini.set(section, "Columns", td.cols);
     ini.set(section, "Rows", td.is_main() ? main_rows_to_save() : td.rows);
 
-    if (main_window_minimised) return;
+    // A minimised window has no place of its own; the hidden sub-windows keep where they were.
+    if (td.is_main() && main_window_minimised) return;
     ini.set(section, "PositionX", td.position.x);
     ini.set(section, "PositionY", td.position.y);
 }

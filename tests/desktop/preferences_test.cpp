@@ -88,6 +88,19 @@ TEST_F(Preferences, SavingWritesTheMixerAndWindowsButNotWhatHeldForOneRun) {
     EXPECT_EQ(stored("Term-4 window", "PositionX"), "-20");
 }
 
+TEST_F(Preferences, AMinimisedMainWindowKeepsItsPlaceButTheOthersAreRecorded) {
+    load("[Main window]\nPositionX=40\nPositionY=50\n");
+    main_window().position = {-32000, -32000};
+    data[5].position = {700, 600};
+    main_window_minimised = true;
+    save_prefs();
+
+    EXPECT_EQ(stored("Main window", "PositionX"), "40");
+    EXPECT_EQ(stored("Main window", "PositionY"), "50");
+    EXPECT_EQ(stored("Term-5 window", "PositionX"), "700");
+    EXPECT_EQ(stored("Term-5 window", "PositionY"), "600");
+}
+
 TEST_F(Preferences, CommentsSurviveWhereverTheyStand) {
     load("; top\n\n; section\n[Base]\n# key\nSound=1\n; last\n");
     save_prefs();
