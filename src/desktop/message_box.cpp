@@ -139,6 +139,13 @@ std::vector<SDL_Event> await_dismissal(const Box& box, Pane& pane) {
     }
 }
 
+/// The key that dismissed the box is followed by its text and its release, which must not reach the game.
+void forget_what_is_left_for(Pane& pane) {
+    SDL_PumpEvents();
+    SDL_FilterEvents([](void* box, SDL_Event* event) { return static_cast<Pane*>(box)->is_target_of(*event) ? 0 : 1; },
+                     &pane);
+}
+
 } // namespace
 
 void show_system_box(const char* caption, std::string_view text) {
@@ -161,7 +168,9 @@ void show_box(const char* caption, std::string_view text) {
     if (!pane) return;
 
     box.draw(*pane);
-    for (SDL_Event& event : await_dismissal(box, *pane)) SDL_PushEvent(&event);
+    std::vector<SDL_Event> postponed = await_dismissal(box, *pane);
+    forget_what_is_left_for(*pane);
+    for (SDL_Event& event : postponed) SDL_PushEvent(&event);
 
     // Without a window manager the keyboard would stay nowhere.
     if (SDL_GetKeyboardFocus() == pane->handle()) SDL_SetWindowInputFocus(owner.pane->handle());

@@ -55,7 +55,9 @@ Size Pane::size() const {
 bool Pane::is_target_of(const SDL_Event& event) const {
     const Uint32 id = SDL_GetWindowID(handle());
     switch (event.type) {
-    case SDL_KEYDOWN: return event.key.windowID == id;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: return event.key.windowID == id;
+    case SDL_TEXTINPUT: return event.text.windowID == id;
     case SDL_MOUSEBUTTONUP: return event.button.windowID == id;
     case SDL_WINDOWEVENT: return event.window.windowID == id;
     default: return false;

@@ -21,7 +21,7 @@ public:
     SDL_Window* handle() const { return window.get(); }
     Size size() const;
 
-    /// Whether a key, mouse button or window event happened to this window.
+    /// Whether a key, its text, a mouse button or a window event happened to this window.
     bool is_target_of(const SDL_Event& event) const;
 
     /// Of the frame's corner, which is what a new window is placed by.

@@ -109,4 +109,13 @@ TEST_F(Start, EnterDismissesABoxAndTheKeyboardReturnsToTheMainWindow) {
     see("Marigold");
 }
 
+TEST_F(Start, TheSpaceThatDismissesABoxTypesNothingElsewhere) {
+    run({"127.0.0.1"});
+    see("sound effects!", "Warning");
+    desktop.type(" ");
+    see("Name        :");
+    desktop.type("Ada");
+    see("Name        : Ada");
+}
+
 } // namespace
