@@ -84,6 +84,24 @@ TEST_F(Play, TheShippedLoreCanBeRead) {
     see("Flags: CHR RES_WATER RES_COLD");
 }
 
+TEST_F(Play, ACharacterWhoTakesItsOwnLifeSeesItsTombstoneAndALastLook) {
+    join_as_tester();
+    answer("@", "Q");
+    answer("commit suicide?", "y");
+    answer("typing the '@' sign", "@");
+    answer("Committed suicide ...Press '0' key to proceed", "0");
+    see("Level: 12");
+    EXPECT_THAT(text(), HasSubstr("|")); // either picture is drawn around the epitaph
+
+    answer("any other key to proceed", "x");
+    answer("Your tracks", "2");
+    answer("3 Potions of Healing", "\033\033");
+    see("Committed suicide", "Error");
+    dismiss("Error");
+    answer(LOG_QUESTION, "n");
+    EXPECT_EQ(client->exit_code(), 255);
+}
+
 TEST_F(Play, TheMainWindowSnapsToTheBigMapAndBack) {
     join_as_tester();
     desktop.resize(MAIN, 500, 25 * 13 + 4);
