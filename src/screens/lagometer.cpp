@@ -5,11 +5,13 @@
 #include "core/scoped_value.h"
 #include "dialogs/shared_keys.h"
 #include "model/lag.h"
+#include "term/saved_screens.h"
 #include "view/lagometer.h"
 
 void cmd_lagometer() {
     const MenuScreen screen;
     const ScopedValue open(lagometer_open, true);
+    const ScopedValue level(lagometer_screen_level, screen_depth());
     for (;;) {
         display_lagometer(true);
         const int key = inkey();

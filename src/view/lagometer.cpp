@@ -124,7 +124,8 @@ void display_lagometer(bool display_commands) {
 }
 
 void update_lagometer() {
-    if (lagometer_open) {
+    // A prompt or a screen that the server opens over the meter would otherwise vanish under the next answer.
+    if (lagometer_open && !topline_icky && screen_depth() == lagometer_screen_level) {
         display_lagometer(true);
         Term_fresh();
     }
