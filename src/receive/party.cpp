@@ -5,6 +5,7 @@
 #include "model/party.h"
 #include "net/codec.h"
 #include "net/connection.h"
+#include "term/saved_screens.h"
 #include "term/term.h"
 #include "view/party_status.h"
 
@@ -35,8 +36,8 @@ int receive_membership(Membership& group, void (*draw)()) {
 
     group = {name, cut(members, MAX_MEMBERS_TEXT), cut(owner, MAX_OWNER_TEXT)};
 
-    // The guild options open from the party menu and cover it.
-    if (party_mode && !guildcfg_mode) {
+    // The guild options, or a listing of the server's, may cover the menu.
+    if (party_mode && screen_depth() == party_screen_level) {
         const KeptCursor cursor;
         draw();
     }
@@ -68,7 +69,7 @@ int Receive_guild_config() {
     guildhall_wy = hall_y;
     guildhall_pos = hall_position(position);
 
-    if (guildcfg_mode) {
+    if (guildcfg_mode && screen_depth() == guildcfg_screen_level) {
         const KeptCursor cursor;
         display_guild_config();
     }

@@ -12,6 +12,7 @@
 #include "dialogs/shared_keys.h"
 #include "model/party.h"
 #include "net/senders.h"
+#include "term/saved_screens.h"
 #include "term/term.h"
 #include "view/party_status.h"
 
@@ -76,6 +77,7 @@ void obey(int key) {
 void cmd_guild_options() {
     const MenuScreen screen;
     const ScopedValue open(guildcfg_mode, true);
+    const ScopedValue level(guildcfg_screen_level, screen_depth());
     for (;;) {
         draw_screen();
         const int key = inkey();

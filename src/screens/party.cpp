@@ -15,6 +15,7 @@
 #include "model/party.h"
 #include "net/senders.h"
 #include "screens/guild.h"
+#include "term/saved_screens.h"
 #include "term/term.h"
 #include "view/party_status.h"
 
@@ -106,6 +107,7 @@ void obey(int key) {
 void cmd_party() {
     const MenuScreen screen;
     const ScopedValue open(party_mode, true);
+    const ScopedValue level(party_screen_level, screen_depth());
     for (;;) {
         draw_menu();
         const int key = inkey();

@@ -5,6 +5,10 @@
 inline bool party_mode = false;
 inline bool guildcfg_mode = false;
 
+// What screen_depth() is while nothing covers them.
+inline int party_screen_level = 0;
+inline int guildcfg_screen_level = 0;
+
 /// The menu entries and status lines that depend on the player's party and guild.
 void display_party_status();
 

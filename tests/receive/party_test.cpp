@@ -49,4 +49,9 @@ TEST_F(Receiving, TheGuildOptionsFollowThePackets) {
     server.send(PKT_GUILD_CONFIG, i32{0}, i32{0}, i32{0}, i32{1}, i32{-1}, i32{-1}, i32{99}, "Z");
     EXPECT_EQ(row(2), "     The guild does not own a guild hall.");
     EXPECT_THAT(screen(), HasSubstr("Adders are: Z\n\n"));
+
+    server.send(PKT_SPECIAL_OTHER);
+    const std::string listing = screen();
+    server.send(PKT_GUILD_CONFIG, i32{0}, i32{0}, i32{0}, i32{1}, i32{-1}, i32{-1}, i32{99}, "Y");
+    EXPECT_EQ(screen(), listing);
 }

@@ -43,6 +43,14 @@ TEST_F(PartyMenu, FollowsThePartyOnlyWhileItIsOnView) {
         server.send(PKT_PARTY, "Owls", "3 members", "Ann");
         EXPECT_EQ(screen(), before);
     }
+
+    keys("\eP");
+    server.send(PKT_SPECIAL_OTHER, PKT_SPECIAL_LINE, i32{1}, i32{0}, TERM_WHITE, "News of the day");
+    const std::string listing = screen();
+    server.send(PKT_PARTY, "Owls", "4 members", "Ann");
+    EXPECT_EQ(screen(), listing);
+    keys("\e");
+    EXPECT_EQ(row(21), "Owls (3 members, Ann)");
 }
 
 TEST_F(PartyMenu, OldServersHaveNoGuildOptions) {
