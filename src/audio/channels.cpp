@@ -1,5 +1,9 @@
 #include "audio/channels.h"
 
+#include "audio/recordings.h"
+#include "audio/volumes.h"
+#include "core/numbers.h"
+
 #include <SDL_mixer.h>
 
 #include <algorithm>
@@ -11,8 +15,16 @@ std::vector<Channel> records;
 
 void clear_channel(Channel& channel) {
     // An alert may keep the level that it finds on its channel, which must not be the weather's or another alert's.
-    if (channel.use == ChannelUse::alert || channel.voice == Voice::weather) {
+    if (channel.use == ChannelUse::alert || channel.use == ChannelUse::loop ||
+        voice_of(channel.channel_type) == Voice::weather) {
         Mix_Volume(channel.number, sound_level(Voice::effect));
+    }
+
+    if (channel.number == weather_channel) weather_channel = -1;
+    if (channel.number == ambient_channel) ambient_channel = -1;
+    if (has_index(samples, channel.channel_sample) &&
+        samples[channel.channel_sample].current_channel == channel.number) {
+        samples[channel.channel_sample].current_channel = -1;
     }
     channel = {channel.number};
 }
@@ -21,6 +33,7 @@ void clear_channel(Channel& channel) {
 
 void allocate_channels(int count) {
     records.clear();
+    weather_channel = ambient_channel = -1;
     for (int number = 0, granted = Mix_AllocateChannels(count); number < granted; number++) records.push_back({number});
 }
 

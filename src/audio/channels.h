@@ -3,7 +3,6 @@
 #pragma once
 
 #include "audio/mixer_settings.h"
-#include "audio/volumes.h"
 
 #include <cstdint>
 #include <span>
@@ -13,11 +12,16 @@ enum class ChannelUse { free, effect, alert, loop };
 struct Channel {
     int number = 0;
     ChannelUse use = ChannelUse::free;
-    int event = -1;
-    Voice voice = Voice::effect;
-    int vol = FULL_VOLUME; // what the sound was asked to be played at
-    int32_t player_id = 0;
+    int channel_sample = -1;          // the sound event
+    int channel_type = -1;            // its sound type
+    int channel_volume = FULL_VOLUME; // the percentage that it was asked to be played at
+    int32_t channel_player_id = 0;    // whose sound it is
 };
+
+// The channels of the weather loop and of the surroundings' loop, -1 while there is none.
+// A loop ends when its channel is freed.
+inline int weather_channel = -1;
+inline int ambient_channel = -1;
 
 void allocate_channels(int count);
 

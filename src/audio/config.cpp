@@ -74,7 +74,7 @@ std::map<std::string, int> events_by_name(int count, std::string (*event_name)(i
 } // namespace
 
 std::optional<AudioConfig> read_audio_config(const AudioConfigKind& kind, std::string (*event_name)(int event)) {
-    const std::string folder = path_build(CAVRUND_DIR_XTRA, kind.name);
+    const std::string& folder = *kind.folder = path_build(CAVRUND_DIR_XTRA, kind.name);
     const File file = open_config(kind, path_build(folder, std::string(kind.name) + ".cfg"));
     if (!file) return std::nullopt;
 

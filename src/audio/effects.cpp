@@ -19,20 +19,14 @@ constexpr std::array<const bool*, 6> OVERLAP_OPTIONS{&c_cfg.ovl_sfx_attack,    &
                                                      &c_cfg.ovl_sfx_misc,      &c_cfg.ovl_sfx_mon_attack,
                                                      &c_cfg.ovl_sfx_mon_spell, &c_cfg.ovl_sfx_mon_misc};
 
-Voice voice_of(int type) {
-    if (type == SOUND_TYPE_WEATHER) return Voice::weather;
-    return type == SOUND_TYPE_AMBIENT ? Voice::ambient : Voice::effect;
-}
-
 bool may_overlap(int type) {
     return has_index(OVERLAP_OPTIONS, type) ? *OVERLAP_OPTIONS[type] : voice_of(type) != Voice::effect;
 }
 
-/// For anyone, or for one player.
-bool is_playing(int event, std::optional<int32_t> player_id) {
+bool is_playing(int event, int32_t player_id) {
     return std::ranges::any_of(channels(), [&](const Channel& channel) {
-        return channel.event == event && channel.use != ChannelUse::loop &&
-               channel.player_id == player_id.value_or(channel.player_id);
+        return channel.use != ChannelUse::loop && channel.channel_sample == event &&
+               channel.channel_player_id == player_id;
     });
 }
 
@@ -44,18 +38,21 @@ std::optional<bool> unplayable(int event) {
     return std::nullopt;
 }
 
-/// Without a level, the channel keeps the one it has.
+/// Without a level, the channel keeps the one it has. When no channel is free, the sound is left out.
 bool start(Channel sound, std::optional<int> level) {
-    const auto [sample, failed] = pick_sample(sound.event);
+    const auto [sample, failed] = pick_sample(sound.channel_sample);
     if (!sample) return !failed;
 
-    if (sound.use == ChannelUse::effect) samples[sound.event].started_timer_tick = ticks;
-    if (Channel* channel = free_channel()) {
+    sample_list& event = samples[sound.channel_sample];
+    Channel* channel = free_channel();
+    if (channel) {
         sound.number = channel->number;
         *channel = sound;
         if (level) Mix_Volume(sound.number, *level);
         Mix_PlayChannel(sound.number, sample, 0);
     }
+    event.current_channel = channel ? sound.number : -1;
+    if (sound.use == ChannelUse::effect) event.started_timer_tick = ticks;
     return true;
 }
 
@@ -72,20 +69,28 @@ bool play_sound(int event, int type, int vol, int32_t player_id) {
     if (!may_overlap(type) && is_playing(event, player_id)) return true;
     if (c_cfg.no_ovl_close_sfx && samples[event].started_timer_tick == ticks) return true;
 
-    const Voice voice = voice_of(type);
-    return start({.use = ChannelUse::effect, .event = event, .voice = voice, .vol = vol, .player_id = player_id},
-                 sound_level(voice, vol));
+    return start({.use = ChannelUse::effect,
+                  .channel_sample = event,
+                  .channel_type = type,
+                  .channel_volume = vol,
+                  .channel_player_id = player_id},
+                 sound_level(voice_of(type), vol));
 }
 
 bool play_alert(int event) {
     if (const auto answer = unplayable(event)) return *answer;
-    return is_playing(event, std::nullopt) || start({.use = ChannelUse::alert, .event = event}, alert_level());
+
+    // Freeing the finished channels forgets where the alert played, once it has ended.
+    channels();
+    if (samples[event].current_channel != -1) return true;
+    return start({.use = ChannelUse::alert, .channel_sample = event, .channel_type = SOUND_TYPE_AMBIENT},
+                 alert_level());
 }
 
 void mix_effects() {
     for (const Channel& channel : channels()) {
         if (channel.use == ChannelUse::effect || channel.use == ChannelUse::free) {
-            Mix_Volume(channel.number, sound_level(channel.voice, channel.vol));
+            Mix_Volume(channel.number, sound_level(voice_of(channel.channel_type), channel.channel_volume));
         }
     }
 }

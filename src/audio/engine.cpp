@@ -34,6 +34,7 @@ bool open_audio() {
     }
     if (Mix_OpenAudio(cfg_audio_rate, AUDIO_S16SYS, STEREO, cfg_audio_buffer) < 0) {
         plog_fmt("Couldn't open mixer: %s", SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     allocate_channels(cfg_max_channels);
@@ -46,6 +47,8 @@ void close_audio() {
     Mix_HaltMusic();
     Mix_HaltChannel(ALL_CHANNELS);
     forget_recordings();
+    CAVRUND_DIR_XTRA_SOUND.clear();
+    CAVRUND_DIR_XTRA_MUSIC.clear();
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -17,14 +17,19 @@ namespace {
 constexpr int FADE_IN_MS = 500;
 constexpr int FADE_OUT_MS = 2000;
 
+int weather_current = -1; // the event that each loop plays
+int ambient_current = -1;
+bool weather_fading = false; // from the start of a loop until its fade-in is over
+bool ambient_fading = false;
+int weather_channel_volume = 0; // the level that each loop was given last; 0 while it is silent
+int ambient_channel_volume = 0;
+
 class Loop {
 public:
-    explicit Loop(Voice voice) : voice(voice) {}
+    Loop(Voice voice, int& channel, int& current, bool& fading, int& channel_volume)
+        : voice(voice), channel(channel), current(current), fading(fading), channel_volume(channel_volume) {}
 
-    bool plays(int event) const {
-        const Channel* channel = steady_channel();
-        return channel && channel->event == event;
-    }
+    bool plays(int event) const { return is_steady() && current == event; }
 
     /// `percent` takes the place of the voice's slider.
     void request(int event, std::optional<int> percent = std::nullopt) {
@@ -44,66 +49,70 @@ public:
         mix();
     }
 
-    void mix() const {
-        if (const Channel* channel = steady_channel()) Mix_Volume(channel->number, level());
+    void mix() {
+        if (!is_steady()) return;
+        channel_volume = level();
+        Mix_Volume(channel, channel_volume);
     }
 
     void handle_fading() {
-        if (!fading_in) return;
-        const Channel* channel = find_channel();
-        fading_in = channel && Mix_FadingChannel(channel->number) == MIX_FADING_IN;
-        if (!fading_in) mix();
+        if (!fading || (exists() && Mix_FadingChannel(channel) != MIX_NO_FADING)) return;
+        mix();
+        fading = false;
     }
 
 private:
     int level() const { return level_at(voice, own_percent.value_or(voice_percent(voice))); }
 
-    const Channel* find_channel() const {
-        for (const Channel& channel : channels()) {
-            if (channel.use == ChannelUse::loop && channel.voice == voice) return &channel;
-        }
-        return nullptr;
+    bool exists() const {
+        channels(); // which frees the loop's channel once it has finished
+        return channel != -1;
     }
 
-    /// The loop's channel, unless the loop is on its way out.
-    const Channel* steady_channel() const {
-        const Channel* channel = find_channel();
-        return channel && Mix_FadingChannel(channel->number) != MIX_FADING_OUT ? channel : nullptr;
-    }
+    /// Whether the loop plays and is not on its way out.
+    bool is_steady() const { return exists() && Mix_FadingChannel(channel) != MIX_FADING_OUT; }
 
     void halt() const {
-        if (const Channel* channel = find_channel()) Mix_HaltChannel(channel->number);
+        if (exists()) Mix_HaltChannel(channel);
     }
 
     void fade_out() const {
-        // The mixer refuses to fade a channel that is silent.
-        const Channel* channel = steady_channel();
-        if (channel && Mix_FadeOutChannel(channel->number, FADE_OUT_MS) == 0) halt();
+        // The mixer refuses to fade a channel that is silent, which would then go on for ever.
+        if (!is_steady()) return;
+        if (channel_volume == 0 || Mix_FadeOutChannel(channel, FADE_OUT_MS) == 0) Mix_HaltChannel(channel);
     }
 
+    /// Replaces the loop on its channel, or starts one on a free channel.
     void start(int event, std::optional<int> percent) {
         // The weather is asked for in every frame, but the surroundings only once, so they cannot wait for the loader.
         Mix_Chunk* sample = pick_sample(event, voice == Voice::ambient).audio;
         if (!sample) return;
 
-        halt();
-        Channel* channel = free_channel();
-        if (!channel) return;
-
-        *channel = {.number = channel->number, .use = ChannelUse::loop, .event = event, .voice = voice};
+        Channel* record = exists() ? &channels()[channel] : free_channel();
+        if (!record) return;
+        *record = {.number = record->number, .use = ChannelUse::loop, .channel_sample = event};
+        channel = record->number;
+        current = event;
         own_percent = percent;
-        Mix_Volume(channel->number, level());
-        Mix_FadeInChannel(channel->number, sample, FOR_EVER, FADE_IN_MS);
-        fading_in = true;
+        channel_volume = level();
+        Mix_Volume(channel, channel_volume);
+
+        const bool started = is_switched_on(voice) ? Mix_FadeInChannel(channel, sample, FOR_EVER, FADE_IN_MS) != -1
+                                                   : Mix_PlayChannel(channel, sample, FOR_EVER) != -1;
+        if (!started) Mix_HaltChannel(channel);
+        fading = true;
     }
 
     Voice voice;
+    int& channel;
+    int& current;
+    bool& fading;
+    int& channel_volume;
     std::optional<int> own_percent;
-    bool fading_in = false;
 };
 
-Loop weather(Voice::weather);
-Loop ambient(Voice::ambient);
+Loop weather(Voice::weather, weather_channel, weather_current, weather_fading, weather_channel_volume);
+Loop ambient(Voice::ambient, ambient_channel, ambient_current, ambient_fading, ambient_channel_volume);
 
 std::array<int, 20> weather_smooth_avg; // the percentages that were asked for last, the newest first
 int weather_vol_smooth = 0;

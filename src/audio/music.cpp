@@ -24,18 +24,27 @@ void fadein_next_music() {
     Mix_FadeInMusic(song, FOR_EVER, FADE_IN_MS);
 }
 
+void fade_out_music() {
+    if (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(FADE_OUT_MS);
+}
+
 } // namespace
 
 bool play_music(int event) {
     if (!has_index(songs, event)) return false;
-    if (Mix_PlayingMusic() && Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(FADE_OUT_MS);
 
-    music_next.reset();
-    if (songs[event].disabled) return true;
-    if (songs[event].files.empty()) return false;
+    // The song that was waiting for the last one to fade out still follows it.
+    if (songs[event].disabled || songs[event].files.empty()) {
+        fade_out_music();
+        return songs[event].disabled;
+    }
 
     music_next = event;
-    fadein_next_music();
+    if (Mix_PlayingMusic()) {
+        fade_out_music();
+    } else {
+        fadein_next_music();
+    }
     return true;
 }
 

@@ -13,16 +13,26 @@
 
 namespace {
 
-// The decoders are not known to be safe side by side, so there is one lock for all.
-// Queuing at the entrance keeps the loader from taking it again and again while the main thread waits.
-std::mutex load_mutex_entrance;
-std::mutex load_mutex;
+// Samples and songs are decoded one at a time each. Queuing at the entrance keeps the loader from taking the lock
+// again and again while the main thread waits for it.
+std::mutex load_sample_mutex_entrance;
+std::mutex load_sample_mutex;
+std::mutex load_song_mutex_entrance;
+std::mutex load_song_mutex;
 
 std::jthread load_audio_thread;
 
-std::unique_lock<std::mutex> turn_to_decode() {
-    const std::lock_guard entrance(load_mutex_entrance);
-    return std::unique_lock(load_mutex);
+std::unique_lock<std::mutex> turn_to_decode(std::mutex& entrance, std::mutex& load) {
+    const std::lock_guard queue(entrance);
+    return std::unique_lock(load);
+}
+
+std::unique_lock<std::mutex> turn_to_decode(std::atomic<Mix_Chunk*>&) {
+    return turn_to_decode(load_sample_mutex_entrance, load_sample_mutex);
+}
+
+std::unique_lock<std::mutex> turn_to_decode(std::atomic<Mix_Music*>&) {
+    return turn_to_decode(load_song_mutex_entrance, load_song_mutex);
 }
 
 void decode(const std::string& path, std::atomic<Mix_Chunk*>& sample) {
@@ -63,7 +73,7 @@ Recording<Audio>::~Recording() {
 template <class Audio>
 Audio* Recording<Audio>::load() {
     if (audio) return audio;
-    const auto turn = turn_to_decode();
+    const auto turn = turn_to_decode(audio);
     if (!audio) decode(path, audio);
     return audio;
 }

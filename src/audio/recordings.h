@@ -38,7 +38,8 @@ struct AudioEvent {
 
     std::deque<Recording<Audio>> files;
     bool disabled;
-    int started_timer_tick = -1;
+    int current_channel = -1;    // where it was started last, until that has finished; -1 also when none was free
+    int started_timer_tick = -1; // when it was started last
 };
 
 using sample_list = AudioEvent<Mix_Chunk>;

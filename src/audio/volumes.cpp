@@ -54,6 +54,11 @@ int under_master(int percent) {
 
 } // namespace
 
+Voice voice_of(int type) {
+    if (type == SOUND_TYPE_WEATHER) return Voice::weather;
+    return type == SOUND_TYPE_AMBIENT ? Voice::ambient : Voice::effect;
+}
+
 int voice_percent(Voice voice, int vol) {
     const int slider = voice == Voice::weather ? cfg_audio_weather_volume : cfg_audio_sound_volume;
     return as_percentage(vol) * as_percentage(slider) / FULL_VOLUME;

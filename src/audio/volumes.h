@@ -8,6 +8,9 @@ constexpr int LOUDEST = 128;
 /// What a sound counts as, which decides the switch and the slider that it obeys.
 enum class Voice { effect, ambient, weather };
 
+/// The voice of a sound type; every type but the weather and the surroundings is an effect.
+Voice voice_of(int type);
+
 /// The voice's own slider, or `vol` percent of it.
 int voice_percent(Voice voice, int vol = FULL_VOLUME);
 

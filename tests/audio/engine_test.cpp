@@ -144,7 +144,6 @@ TEST_F(Audio, OneSongGivesWayToTheNext) {
     EXPECT_TRUE(music(CAVE));
     EXPECT_TRUE(settles_at(-3840));
 
-    EXPECT_TRUE(music(TOWN));
     EXPECT_FALSE(music(NO_SONG));
     EXPECT_TRUE(settles_at(0));
 }
