@@ -142,7 +142,11 @@ void play_sound_weather_vol(int event, int vol) {
     if (weather.plays(event)) return weather.set_percent(smoothed(percent));
 
     weather.request(event, percent);
-    if (weather.plays(event)) weather_vol_smooth = percent;
+    if (!weather.plays(event)) return;
+
+    // A new loop starts out steady, rather than sinking towards the volumes of an older one.
+    weather_vol_smooth = weather_vol_smooth_anti_oscill = percent;
+    weather_smooth_avg.fill(percent);
 }
 
 void mix_loops() {

@@ -162,6 +162,29 @@ TEST_F(Audio, TheWeatherLoopsOnceLoadedAndFollowsTheGrid) {
     EXPECT_TRUE(settles_at(0));
 }
 
+TEST_F(Audio, EffectsWaitForTheLoaderButSongsAreDecodedAtOnce) {
+    no_cache_audio = false;
+    c_cfg.ovl_sfx_misc = false;
+    start_engine();
+    EXPECT_TRUE(music(TOWN));
+    EXPECT_TRUE(settles_at(3840 + 1280, [] {
+        EXPECT_TRUE(sound(HIT, SOUND_TYPE_MISC, 100, 0));
+        tend_audio();
+    }));
+}
+
+TEST_F(Audio, TheWeatherAtAVolumeOfItsOwnFollowsItSmoothly) {
+    start_engine();
+    for (int call = 0; call < 20; call++) sound_weather_vol(RAIN, 50);
+    EXPECT_TRUE(settles_at(800));
+
+    // Twenty calls later it has come eleven percent closer, and 61 percent are 52 of 128.
+    for (int call = 0; call < 20; call++) sound_weather_vol(RAIN, 100);
+    EXPECT_TRUE(settles_at(2560 * 52 / 128));
+    for (int call = 0; call < 40; call++) sound_weather_vol(RAIN, 100);
+    EXPECT_TRUE(settles_at(2560));
+}
+
 TEST_F(Audio, TheConfigurationRegistersOnlyFilesThatExist) {
     put_file("xtra/sound/sound.cfg", "# hit = hit.wav\nhit hit.wav\nunknown = hit.wav\nbare = missing.wav\n"
                                      "hit = missing.wav hit.wav hit.wav hit.wav hit.wav hit.wav\n"
