@@ -9,7 +9,6 @@
 #include "console/print.h"
 #include "core/format.h"
 #include "core/numbers.h"
-#include "core/scoped_value.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
 #include "model/options.h"
@@ -45,6 +44,7 @@ constexpr int STATUS_ROW = 4;
 constexpr int SLIDER_TOP = 7;
 constexpr int SLIDER_BOTTOM = 17;
 constexpr int HOT_KEY_ROW = 15;
+constexpr int LABEL_ROW = 20;
 
 constexpr Label HEADINGS[]{
     {0, 30, TERM_L_UMBER, "*** Audio Mixer ***"},
@@ -112,7 +112,7 @@ void draw_mixer() {
         } else {
             draw_slider(strip.volume, column_of(item));
         }
-        c_put_str(item == cur_item ? TERM_ORANGE : TERM_WHITE, strip.label, 20, column_of(item));
+        c_put_str(item == cur_item ? TERM_ORANGE : TERM_WHITE, strip.label, LABEL_ROW, column_of(item));
     }
 }
 
@@ -168,11 +168,13 @@ void handle_key(int key) {
 
 void interact_audio() {
     const MenuScreen menu;
-    const ScopedValue no_game_macros(inkey_msg, true);
     for (;;) {
         draw_mixer();
-        int key = inkey_without_cursor();
-        while (screenshot_key(key)) key = inkey_without_cursor();
+        move_cursor(LABEL_ROW, column_of(cur_item));
+
+        // Outside the command prompt the arrow keys' macros work, and the macros of game commands do not.
+        int key = inkey();
+        while (screenshot_key(key)) key = inkey();
         if (key == ESCAPE || key == ctrl('F') || key == ctrl('U')) return;
         handle_key(key);
     }

@@ -1,4 +1,5 @@
 #include "audio/mixer_settings.h"
+#include "console/macros.h"
 #include "support/rig.h"
 
 namespace {
@@ -32,4 +33,16 @@ TEST_F(Playing, TheMixerFlipsSwitchesAndRemembersItsPlace) {
     keys("6+x");
     EXPECT_THAT(row(12), StartsWith("   [X]       [ ]"));
     EXPECT_EQ(beeps(), 1);
+}
+
+TEST_F(Playing, TheArrowKeysWorkInTheMixerButCommandMacrosDoNot) {
+    const std::string right = "\x1Fx4D\r", down = "\x1Fx50\r";
+    macro_add(right, "6", MacroKind::hybrid);
+    macro_add(down, "2", MacroKind::hybrid);
+    macro_add("w", "a", MacroKind::command);
+
+    keys(OPEN_MIXER + right + right + right + right + right + down + "w");
+    EXPECT_EQ(cfg_audio_music_volume, 90);
+    EXPECT_FALSE(cfg_audio_weather);
+    EXPECT_TRUE(cfg_audio_master);
 }
