@@ -90,7 +90,7 @@ private:
 
         Channel* record = exists() ? &channels()[channel] : free_channel();
         if (!record) return;
-        *record = {.number = record->number, .use = ChannelUse::loop, .channel_sample = event};
+        *record = {.number = record->number, .use = ChannelUse::loop};
         channel = record->number;
         current = event;
         own_percent = percent;
