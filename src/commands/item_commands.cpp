@@ -63,10 +63,10 @@ void wield_or_take_off(int slot) {
 
 /// Choosing a stack with an upper-case letter is how the player asks to take off only a part of it.
 void take_off(int slot) {
-    if (inventory[slot].number > 1 && verified_item && server_has(feature::partial_take_off)) {
-        Send_take_off_amt(slot, ask_how_many(slot));
-    } else {
+    if (inventory[slot].number <= 1 || !verified_item || !server_has(feature::partial_take_off)) {
         Send_take_off(slot);
+    } else if (const int amount = ask_how_many(slot)) {
+        Send_take_off_amt(slot, amount);
     }
 }
 

@@ -79,6 +79,7 @@ TEST_F(ItemCommands, AStackAsksHowMany) {
         {"kb\e", ""},
         {"tm", packet(PKT_TAKE_OFF, i16{36})},
         {"tMy4\r", packet(PKT_TAKE_OFF_AMT, i16{36}, i16{4})},
+        {"tMy\e", ""},
     });
 
     c_cfg.whole_ammo_stack = false;
