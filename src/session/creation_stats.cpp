@@ -34,10 +34,11 @@ public:
 
 private:
     static constexpr int PROMPT_ROW = 20;
+    static constexpr int ORDER_ROW = 11; // below the summary of the earlier steps, which it must not cover
     static constexpr Stats ALL_STATS{A_STR, A_INT, A_WIS, A_DEX, A_CON, A_CHR};
 
     void draw() override {
-        put_str("Stat order  :", 11, 1);
+        put_str("Stat order  :", ORDER_ROW, 1);
         clear_from(PROMPT_ROW);
         c_put_str(TERM_SLATE, "Choose your stat order (* for random, Q to quit): ", PROMPT_ROW, 2);
         for (int stat : left) put_str(format("%c) %s", 'a' + stat, short_name(stat)), 21, 2 + 9 * stat);
@@ -48,7 +49,7 @@ private:
         if (!std::erase(left, stat)) return Outcome::refused;
 
         character.stat_order[position] = stat;
-        c_put_str(TERM_L_BLUE, short_name(stat), 8, 15 + 5 * position);
+        c_put_str(TERM_L_BLUE, short_name(stat), ORDER_ROW, 15 + 5 * position);
         return left.empty() ? Outcome::chosen : Outcome::undecided;
     }
 

@@ -157,6 +157,8 @@ TEST_F(Creation, OtherServersHaveTheStatsRanked) {
     char_creation_flags = CREATION_ORDERS_STATS;
     begin("mabnee\bb");
     EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(row(8), " Body  : Normal body");
+    EXPECT_EQ(row(11), " Stat order  : CON  INT");
     type("*n");
     EXPECT_THAT(std::vector(character.stat_order.begin(), character.stat_order.begin() + 2), ElementsAre(A_CON, A_INT));
     EXPECT_THAT(character.stat_order, testing::UnorderedElementsAre(0, 1, 2, 3, 4, 5));
