@@ -145,7 +145,7 @@ uint8_t stat_colour(int base) { return base >= HIGHEST_BASE_STAT ? TERM_L_UMBER 
 void prt_field(std::string_view info, int row, int col) {
     const KeptCursor cursor;
     put_str(std::string(MAP_LEFT, ' '), row, col);
-    c_put_str(TERM_L_BLUE, info, row, col);
+    Term_putstr(col, row, MAP_LEFT, TERM_L_BLUE, info); // a longer text would run into the map
 }
 
 void prt_basic() {

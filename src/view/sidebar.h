@@ -15,7 +15,7 @@ std::string_view stat_label(int stat, bool reduced);
 /// The colour of a stat that is not reduced, which tells whether its base value can still grow.
 uint8_t stat_colour(int base);
 
-/// Blanks the width of the sidebar, and writes `info` there.
+/// Blanks the width of the sidebar, and writes as much of `info` as fits there.
 void prt_field(std::string_view info, int row, int col);
 
 /// The race and the class.

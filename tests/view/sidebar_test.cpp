@@ -27,6 +27,13 @@ TEST_F(Sidebar, WritesStatsInBothNotations) {
     }
 }
 
+TEST_F(Sidebar, AFieldStaysOutOfTheMap) {
+    Term_putstr(MAP_LEFT, 3, -1, TERM_WHITE, "#");
+    prt_title("\377rGrand Master of Everything");
+    EXPECT_EQ(row(3), "Grand Master #");
+    EXPECT_EQ(colour(0, 3), TERM_RED);
+}
+
 TEST_F(Sidebar, ColoursWhatIsLeftOfAReserve) {
     for (auto [current, attr] : {std::pair(10, TERM_RED), {11, TERM_YELLOW}, {99, TERM_YELLOW}, {100, TERM_L_GREEN}}) {
         prt_hp(100, current);
