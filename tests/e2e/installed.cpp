@@ -57,9 +57,19 @@ void Installed::run_past_sound_hint(std::vector<std::string> arguments) {
 
 std::string Installed::start_server() {
     server.emplace(std::vector<std::string>{STANDIN, "--game-port", "0", "--list-port", "0"}, "server.log");
-    constexpr std::string_view label = "game port ";
-    std::string line = server->first_line();
-    return "127.0.0.1:" + std::to_string(leading_number(skip(line, line.find(label) + label.size())));
+    const std::string line = server->first_line();
+    const auto port_after = [&](std::string_view label) {
+        return leading_number(skip(line, line.find(label) + label.size()));
+    };
+    list_port = port_after("list port ");
+    return "127.0.0.1:" + std::to_string(port_after("game port "));
+}
+
+void Installed::ask_server_for_list() const {
+    std::filesystem::copy_file("quellor.ini.default", "quellor.ini");
+    IniFile ini("quellor.ini");
+    ini.set("Online", "meta", "127.0.0.1:" + std::to_string(list_port));
+    if (!ini.save()) throw std::runtime_error("cannot write quellor.ini");
 }
 
 std::string Installed::text(std::string_view title) const {

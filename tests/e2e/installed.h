@@ -31,6 +31,9 @@ protected:
     /// Starts the stand-in server, and gives the address to join it by.
     std::string start_server();
 
+    /// Points the settings to the stand-in's server list, as to a meta server. The program must not have run yet.
+    void ask_server_for_list() const;
+
     /// What a window shows, read from its pixels: one line for each row. It must be in the default font.
     std::string text(std::string_view title = MAIN) const;
     void see(const std::string& wanted, std::string_view title = MAIN) const;
@@ -46,5 +49,6 @@ protected:
     WorkingFolder folder;
     VirtualDesktop desktop{"xvfb.log"};
     std::optional<Process> server;
+    int list_port = 0;
     std::optional<Process> client;
 };

@@ -21,7 +21,10 @@ protected:
 };
 
 TEST_F(Play, ANewPlayerCreatesACharacterWalksDrinksAndLeaves) {
-    run_past_sound_hint({start_server()});
+    start_server();
+    ask_server_for_list();
+    run_past_sound_hint({});
+    answer("Stand-in server", "a");
     answer("Name        :", "Ada\rsecret\r");
     answer("Create a new character", "N");
     answer("New name:", "Marigold\r");
