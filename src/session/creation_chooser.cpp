@@ -55,8 +55,12 @@ private:
         const ListEntry& entry = list.entries[position];
         const uint8_t colour = !entry.allowed ? TERM_L_DARK : position == highlight ? TERM_YELLOW : TERM_WHITE;
         const int letter = is_printable('a' + position) ? 'a' + position : ' ';
-        c_put_str(colour, format("%c) %s", letter, entry.title), list.first_row() + position / list.columns,
-                  2 + position % list.columns * (LIST_WIDTH / list.columns));
+        const int width = LIST_WIDTH / list.columns;
+
+        // A long title stops where the next entry of its row begins, rather than showing through behind it.
+        const bool ends_row = position % list.columns == list.columns - 1 || position == size - 1;
+        Term_putstr(2 + position % list.columns * width, list.first_row() + position / list.columns,
+                    ends_row ? -1 : width, colour, format("%c) %s", letter, entry.title));
     }
 
     int before(int position) const { return step_around(position, -1, size); }

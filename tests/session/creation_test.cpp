@@ -84,6 +84,13 @@ TEST_F(Creation, TheHighlightGoesRoundRowsAndColumns) {
     EXPECT_EQ(character.pclass, 2);
 }
 
+TEST_F(Creation, ALongTitleEndsWhereTheNextEntryBegins) {
+    class_info[0].title = "Warrior of the Long Order";
+    class_info.push_back({"Priest of the Long Order"});
+    begin("m");
+    EXPECT_EQ(row(22), "  a) Warrior of tb) Mage        c) Priest of the Long Order");
+}
+
 TEST_F(Creation, RacesClosedToTheClassCannotBeChosen) {
     begin("mb");
     EXPECT_EQ(colour(2, 22), TERM_L_DARK);
