@@ -171,6 +171,17 @@ TEST_F(Handshake, AVeryOldServerIsSpokenToInItsOwnLayouts) {
     EXPECT_EQ(server.received().size(), 1 + 6 + 12 + 96 + LOOKS_SIZE);
 }
 
+TEST_F(Handshake, AServerThatTellsNoVersionIsTakenForTheNewestWithoutTheBigMap) {
+    screen_hgt = BIG_MAP_HEIGHT;
+    launch();
+    server.received();
+    server.send(255, 0, i32{0}, i32{CREATION_SPENDS_POINTS});
+    EXPECT_EQ(server.received(), packet(PKT_VERIFY, "PLAYER", "Ann", "Z]"));
+    EXPECT_EQ(screen_hgt, MAP_HEIGHT);
+    EXPECT_TRUE(is_same_as(server_version, {4, 5, 8, 0, 0, 0}));
+    EXPECT_EQ(char_creation_flags, CREATION_SPENDS_POINTS);
+}
+
 TEST_F(Handshake, OnlyAScreenfulOfAHugeMessageOfTheDayIsKept) {
     launch();
     server.send_bytes(contact_reply() + verify_reply() + setup_block("", 200000));
