@@ -5,6 +5,7 @@
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "console/top_line.h"
+#include "core/features.h"
 #include "core/scoped_value.h"
 #include "model/account.h"
 #include "net/senders.h"
@@ -65,7 +66,9 @@ std::string_view change_password() {
     if (old_password.text.empty()) return "Password must not be empty";
     if (!ask_new_password(new_password)) return "";
 
-    const bool sent = Send_change_password(my_memfrob(old_password.text), my_memfrob(new_password.text)) == 1;
+    // An older server knows no account commands: the sender leaves the request out, and still gives 1.
+    const bool sent = server_has(feature::account_commands) &&
+                      Send_change_password(my_memfrob(old_password.text), my_memfrob(new_password.text)) == 1;
     c_msg_print(sent ? "\377gPassword change has been submitted." : "\377yFailed to send password change request.");
     return "";
 }

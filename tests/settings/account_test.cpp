@@ -1,5 +1,6 @@
 #include "settings/account.h"
 
+#include "core/version.h"
 #include "model/account.h"
 #include "support/rig.h"
 
@@ -48,6 +49,13 @@ TEST_F(AccountScreen, NothingIsSentWithoutAllThreeEntries) {
         EXPECT_EQ(row(1), "Account information");
     }
     EXPECT_EQ(server.received(), "");
+}
+
+TEST_F(AccountScreen, AServerWithoutAccountsIsNotSaidToHaveTakenTheChange) {
+    server_version = {4, 4, 2, 2};
+    type("Cold\rnew\rnew\r");
+    EXPECT_EQ(server.received(), "");
+    EXPECT_THAT(last_message(), EndsWith("Failed to send password change request."));
 }
 
 } // namespace
