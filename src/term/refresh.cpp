@@ -22,6 +22,12 @@ void fill_empty_hooks() {
 
 bool is_picture(Cell cell) { return Term->always_pict || (Term->higher_pict && (cell.attr & cell.ch & PICTURE_BIT)); }
 
+/// Where the front end draws runs of text, an animated colour shows as a colour freshly chosen for each drawing.
+uint8_t drawn_attr(uint8_t attr) {
+    const bool animates = !Term->higher_pict && !Term->always_text;
+    return animates && is_animated(attr) ? flick_colour(attr) : attr;
+}
+
 void paint_run(int x, int y, uint8_t attr, std::string_view text) {
     if (attr != TERM_DARK || Term->always_text) {
         Term->text_hook(x, y, attr, text);
@@ -34,12 +40,11 @@ void paint_cell(int x, int y, Cell cell) {
     if (is_picture(cell)) {
         Term->pict_hook(x, y, cell.attr, cell.ch);
     } else {
-        paint_run(x, y, cell.attr, {&cell.ch, 1});
+        paint_run(x, y, drawn_attr(cell.attr), {&cell.ch, 1});
     }
 }
 
 void paint_row(int y, DirtyRange range) {
-    const bool animates = !Term->higher_pict && !Term->always_text;
     std::string run;
     uint8_t run_attr = Term->attr_blank;
     const auto end_run_before = [&](int x) {
@@ -57,7 +62,7 @@ void paint_row(int y, DirtyRange range) {
         } else {
             if (cell.attr != run_attr) {
                 end_run_before(x);
-                run_attr = animates && is_animated(cell.attr) ? flick_colour(cell.attr) : cell.attr;
+                run_attr = drawn_attr(cell.attr);
             }
             run += cell.ch;
         }

@@ -72,6 +72,15 @@ TEST_F(Refresh, TheSoftCursorIsErasedByRedrawingItsCell) {
     EXPECT_THAT(refreshed(), ElementsAre("5,1 wipe 1"));
 }
 
+TEST_F(Refresh, ACellThatTheCursorLeavesKeepsItsAnimatedColour) {
+    Term_putch(2, 0, TERM_MULTI, 'x');
+    Term_gotoxy(2, 0);
+    Term_set_cursor(true);
+    refreshed();
+    Term_gotoxy(5, 1);
+    EXPECT_THAT(refreshed(), ElementsAre(testing::MatchesRegex("2,0 [wsorgbuDWvyRGBU]:x"), "5,1 cursor"));
+}
+
 TEST_F(Refresh, TheDisplaysOwnCursorIsMovedShownAndHidden) {
     t.soft_cursor = false;
     Term_set_cursor(true);
