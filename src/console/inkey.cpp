@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <variant>
 
 namespace {
 
@@ -149,10 +150,13 @@ int read_raw_key(const Request& request, term* callers) {
 
 int read_key(const Request& request, term* callers) {
     while (prepare_to_read(request, callers)) {
-        // The server's ESC is neither expanded nor swallowed: a closed store would give it again, for ever.
-        const auto typed = wait_for_key();
-        if (!typed) return ESCAPE;
-        if (const int key = without_framing(inkey_aux(*typed, request))) return key;
+        // What the server ends the wait with is neither expanded nor swallowed: a closed store would give its ESC
+        // again, for ever, and a macro on the code of arrived lines would go off without its key.
+        const auto waited = wait_for_key();
+        if (const auto* end = std::get_if<WaitEnd>(&waited)) {
+            return *end == WaitEnd::withdrawn ? ESCAPE : KEY_LINES_ARRIVED;
+        }
+        if (const int key = without_framing(inkey_aux(std::get<int>(waited), request))) return key;
     }
     return NO_KEY;
 }

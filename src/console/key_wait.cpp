@@ -67,7 +67,7 @@ void draw_spinner(int64_t spent) {
 
 } // namespace
 
-std::optional<int> wait_for_key() {
+std::variant<int, WaitEnd> wait_for_key() {
     const bool awaits_lines = inkey_max_line && !lines_awaited;
     const ScopedValue claimed(lines_awaited, lines_awaited || awaits_lines);
 
@@ -77,8 +77,9 @@ std::optional<int> wait_for_key() {
         cancelled = cancelled_by_server();
         return cancelled || (awaits_lines && !inkey_max_line);
     });
-    if (cancelled) return std::nullopt;
-    return key ? key : KEY_LINES_ARRIVED;
+    if (cancelled) return WaitEnd::withdrawn;
+    if (!key) return WaitEnd::lines_arrived;
+    return key;
 }
 
 void stop_awaiting_lines() {

@@ -1,7 +1,7 @@
 // What goes on while the program waits for a key.
 #pragma once
 
-#include <optional>
+#include <variant>
 
 /// The work of higher floors; filled at start-up.
 struct KeyWaitDuties {
@@ -17,9 +17,12 @@ inline bool inkey_max_line = false;
 inline bool request_pending = false; // a question from the server is being asked
 inline bool request_abort = false;   // the server has withdrawn it, which counts as ESC
 
-/// Serves the connection until a key is typed or the awaited lines arrive.
-/// None when the server withdraws its question or closes the store.
-std::optional<int> wait_for_key();
+/// What the server can end a wait for a key with.
+enum class WaitEnd { lines_arrived, withdrawn };
+
+/// Serves the connection until a key is typed, the awaited lines arrive, or the server withdraws its question or
+/// closes the store.
+std::variant<int, WaitEnd> wait_for_key();
 
 /// Clears inkey_max_line, unless it is meant for a wait further out.
 void stop_awaiting_lines();

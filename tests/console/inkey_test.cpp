@@ -146,8 +146,9 @@ TEST_F(Playing, AMacroSkipsTheKeysMeantForAMissingItem) {
     }
 }
 
-TEST_F(Playing, ArrivingLinesEndTheWaitAlsoAfterAMacro) {
+TEST_F(Playing, ArrivingLinesEndTheWaitAlsoAfterAMacroAndSetNoneOff) {
     macro_add(F1, "x", MacroKind::normal);
+    macro_add(std::string(1, KEY_LINES_ARRIVED), "y", MacroKind::normal);
     auto& key = ask([] {
         inkey();
         inkey_max_line = true;
