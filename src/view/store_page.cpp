@@ -48,6 +48,15 @@ constexpr Columns SHOP_COLUMNS{65, 58, 60, 61, "%3d.%d"};
 
 const Columns& columns() { return in_home() ? HOME_COLUMNS : SHOP_COLUMNS; }
 
+/// A store that draws its own page has no stock list.
+bool lists_stock = false;
+
+/// The gold has changed while a menu covered the store.
+bool gold_waiting = false;
+
+/// What is drawn now would vanish with the menu, which brings back the store as it was.
+bool store_covered() { return shopping && screen_depth() > store_screen_level; }
+
 std::string store_title() {
     if (!c_store.max_cost) return c_store.store_name;
     if (in_home()) return format("%s (Stock: %d/%d)", c_store.store_name, store.stock_num, c_store.max_cost);
@@ -82,6 +91,8 @@ void display_amount(std::string_view label, int32_t amount, int row) {
 } // namespace
 
 void display_store_front() {
+    lists_stock = true;
+    gold_waiting = false;
     put_str(c_store.owner_name, TITLE_ROW, OWNER_COLUMN);
     prt(store_title(), TITLE_ROW, TITLE_COLUMN);
     put_str("Item Description", HEADING_ROW, NAME_COLUMN);
@@ -94,6 +105,8 @@ void display_store_front() {
 }
 
 void display_special_store_front() {
+    lists_stock = false;
+    gold_waiting = false;
     put_str(c_store.owner_name, TITLE_ROW, OWNER_COLUMN);
     prt(c_store.store_name, TITLE_ROW, TITLE_COLUMN);
     c_store_prt_gold();
@@ -137,6 +150,12 @@ void display_store_action() {
 }
 
 void c_store_prt_gold() {
+    gold_waiting = store_covered();
+    if (gold_waiting) {
+        redraw_store = true;
+        return;
+    }
+
     const KeptCursor kept;
     display_amount("Gold Remaining: ", p_ptr->au, gold_row());
     if (store_num == STORE_BANK && p_ptr->balance) {
@@ -147,14 +166,15 @@ void c_store_prt_gold() {
 }
 
 void do_redraw_store() {
-    // Drawn now, the stock would vanish with the menu and leave the old one on view.
-    if (shopping && screen_depth() > store_screen_level) return;
+    if (store_covered()) return;
 
     redraw_store = false;
     if (!shopping) return;
 
     std::optional<KeptCursor> in_open_prompt;
     if (topline_icky) in_open_prompt.emplace();
+    if (gold_waiting) c_store_prt_gold();
+    if (!lists_stock) return;
     if (in_home() && c_store.max_cost) prt(store_title(), TITLE_ROW, TITLE_COLUMN);
     display_inventory();
 }

@@ -17,7 +17,10 @@ void display_inventory();
 void display_store_footer(bool with_paging);
 
 void display_store_action();
+
+/// While a menu covers the store, the gold waits for do_redraw_store.
 void c_store_prt_gold();
 
-/// Clears redraw_store, and draws the stock again if a store is open. Both wait while a menu covers the store.
+/// Clears redraw_store, and draws the stock and the gold that waited again if a store is open. Both wait while a
+/// menu covers the store.
 void do_redraw_store();

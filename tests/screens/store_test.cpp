@@ -74,21 +74,31 @@ TEST_F(Shopping, AHomeShowsItsCapacityAndNewStockAtOnce) {
     EXPECT_EQ(sent_by("ga9\r"), purchase(0, 5));
 }
 
-TEST_F(Shopping, StockThatArrivesUnderAListAppearsWhenItCloses) {
+TEST_F(Shopping, StockAndGoldThatArriveUnderAListAppearWhenItCloses) {
     give(0, TV_FOOD, "a Pie");
     enter_with_wares(1);
     keys("i");
     stock(0, "a Fresh Loaf", 3);
+    server.send(PKT_GOLD, i32{999}, i32{0});
     keys("\e");
     EXPECT_THAT(row(6), StartsWith("a) a Fresh Loaf"));
+    EXPECT_THAT(row(19), EndsWith("Gold Remaining:      999"));
 }
 
 TEST_F(Shopping, TheBankDrawsItsOwnPage) {
+    give(0, TV_FOOD, "a Pie");
     p_ptr->balance = 900;
     enter(56, -1, 5000);
     EXPECT_THAT(row(3), EndsWith("Larder"));
     EXPECT_EQ(row(5), "");
     EXPECT_THAT(row(20), EndsWith("Your balance  :      900"));
+
+    server.send(PKT_STORE_SPECIAL_STR, 8, 2, TERM_WHITE, "Deposits earn nothing.");
+    keys("i");
+    server.send(PKT_GOLD, i32{250}, i32{1000});
+    keys("\e");
+    EXPECT_EQ(row(8), "  Deposits earn nothing.");
+    EXPECT_THAT(row(20), EndsWith("Your balance  :     1000"));
 }
 
 TEST_F(Shopping, PagesTurnAndWrap) {
