@@ -71,6 +71,11 @@ constexpr HindranceMark HINDRANCE_MARKS[]{
 
 bool party_sidebar() { return client_mode == CLIENT_PARTY; }
 
+/// Whether the member's three rows lie beside the map, above the cut and the status line.
+bool member_fits(int member) {
+    return member >= 0 && ROW_PARTY_MEMBERS + int64_t{member} * ROWS_PER_MEMBER + 2 < screen_hgt;
+}
+
 void prt_labelled(std::string_view label, int row, uint8_t attr, std::string_view value, int value_col) {
     const KeptCursor cursor;
     put_str(label, row, 0);
@@ -200,7 +205,7 @@ void prt_extra_status(std::string_view status) {
 }
 
 void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, int chp, int mhp, int csp, int msp) {
-    if (!party_sidebar() || member < 0 || member >= Term->hgt / ROWS_PER_MEMBER) return;
+    if (!party_sidebar() || !member_fits(member)) return;
 
     const KeptCursor cursor;
     const int row = ROW_PARTY_MEMBERS + member * ROWS_PER_MEMBER;

@@ -89,10 +89,11 @@ TEST_F(Sidebar, ThePartyLayoutListsMembersInPlaceOfStats) {
     prt_hp(90, 45);
     prt_sp(8, 8);
     prt_party_stats(1, TERM_WHITE, "Ann", 3, 20, 30, 1, 2);
-    for (int member : {-1, INT_MAX}) prt_party_stats(member, TERM_WHITE, "Nobody", 1, 1, 1, 1, 1);
+    for (int member : {-1, 3, INT_MAX}) prt_party_stats(member, TERM_WHITE, "Nobody", 1, 1, 1, 1, 1);
     EXPECT_THAT(
         screen(),
         StartsWith("\n\n\n\n\n\n\n\nHP:   90   45\nMP:    8    8\n\n\n\n\n\nAnn\nHP:   30   20\nSP:    2    1\n\n"));
+    EXPECT_THAT(screen(), Not(HasSubstr("Nobody")));
 
     prt_party_stats(1, TERM_WHITE, "", 0, 0, 0, 0, 0);
     EXPECT_THAT(screen(), HasSubstr("MP:    8    8" + std::string(15, '\n')));
