@@ -209,10 +209,10 @@ void prt_party_stats(int member, uint8_t attr, std::string_view name, int lev, i
 
     const KeptCursor cursor;
     const int row = ROW_PARTY_MEMBERS + member * ROWS_PER_MEMBER;
-    if (name.empty() && lev == 0) {
-        for (int y = row; y <= row + 2; y++) Term_erase(0, y, MAP_LEFT);
-        return;
-    }
+    // A member who has left gives up all three rows, and a shorter name must not keep the end of a longer one.
+    for (int y = row; y <= row + 2; y++) Term_erase(0, y, MAP_LEFT);
+    if (name.empty() && lev == 0) return;
+
     c_put_str(attr, name, row, 0);
     prt_party_reserve("HP:", TERM_L_RED, row + 1, mhp, chp);
     prt_party_reserve("SP:", TERM_L_BLUE, row + 2, msp, csp);

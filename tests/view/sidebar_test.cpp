@@ -88,6 +88,7 @@ TEST_F(Sidebar, ThePartyLayoutListsMembersInPlaceOfStats) {
     prt_sane(TERM_GREEN, "Sound");
     prt_hp(90, 45);
     prt_sp(8, 8);
+    prt_party_stats(1, TERM_WHITE, "Annabel", 3, 20, 30, 1, 2);
     prt_party_stats(1, TERM_WHITE, "Ann", 3, 20, 30, 1, 2);
     for (int member : {-1, 3, INT_MAX}) prt_party_stats(member, TERM_WHITE, "Nobody", 1, 1, 1, 1, 1);
     EXPECT_THAT(
