@@ -1,4 +1,5 @@
 #include "model/party.h"
+#include "model/server.h"
 #include "receive/receiving.h"
 
 TEST_F(Receiving, ThePartyMenuFollowsThePacketsWithoutMovingTheCursor) {
@@ -54,4 +55,15 @@ TEST_F(Receiving, TheGuildOptionsFollowThePackets) {
     const std::string listing = screen();
     server.send(PKT_GUILD_CONFIG, i32{0}, i32{0}, i32{0}, i32{1}, i32{-1}, i32{-1}, i32{99}, "Y");
     EXPECT_EQ(screen(), listing);
+}
+
+TEST_F(Receiving, ThePartySidebarShowsEachMembersReserves) {
+    client_mode = CLIENT_PARTY;
+    keys("C");
+    trickle(PKT_PARTY_STATS, i32{0}, i32{TERM_YELLOW}, "Ann", i32{12}, i32{5}, i32{50}, i32{7}, i32{8});
+    keys("\e");
+    EXPECT_EQ(row(11), "Ann");
+    EXPECT_EQ(row(12), "HP:   50    5");
+    EXPECT_EQ(row(13), "SP:    8    7");
+    EXPECT_EQ(colour(0, 11), TERM_YELLOW);
 }
