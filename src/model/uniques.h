@@ -9,5 +9,6 @@ enum { UNIQUE_SLAIN = 1, UNIQUE_ASSISTED = 2 };
 
 constexpr int MAX_UNIQUES = 300;
 
-inline std::array<uint8_t, MAX_UNIQUES> r_unique;
+/// The server's figure whole: only 1 and 2 mean anything, and a larger one must not wrap round to them.
+inline std::array<int32_t, MAX_UNIQUES> r_unique;
 inline std::array<std::string, MAX_UNIQUES> r_unique_name;

@@ -183,8 +183,10 @@ TEST_F(Receiving, APacketWithAnIndexOutOfRangeIsSkipped) {
     EXPECT_THAT(server.received(), IsEmpty());
 
     trickle(PKT_UNIQUE_MONSTER, i32{299}, i32{2}, std::string(70, 'x'));
-    EXPECT_EQ(r_unique[299], 2);
+    EXPECT_EQ(r_unique[299], UNIQUE_ASSISTED);
     EXPECT_EQ(r_unique_name[299].size(), 59);
+    trickle(PKT_UNIQUE_MONSTER, i32{298}, i32{256 + UNIQUE_SLAIN}, "Nobody");
+    EXPECT_NE(r_unique[298], UNIQUE_SLAIN);
 }
 
 TEST_F(Receiving, OnlyTheFirstCharacterPacketLoadsItsFiles) {
