@@ -182,6 +182,62 @@ TEST_F(Handshake, AServerThatTellsNoVersionIsTakenForTheNewestWithoutTheBigMap) 
     EXPECT_EQ(char_creation_flags, CREATION_SPENDS_POINTS);
 }
 
+struct PlayLayout {
+    version_type version;
+    bool has_trait_and_audio;
+    size_t options;
+    bool has_screen_size;
+};
+
+class PlayRequest : public LoggingIn, public testing::WithParamInterface<PlayLayout> {};
+
+/// From the contact reply to the character list, as a server of `version` says it, with the trait table left empty.
+std::string way_to_login_answer(const version_type& version) {
+    const bool lists_modes = is_newer_than(version, {4, 4, 9, 2});
+    std::string stream = packet(255, 0, i32{0}, i32{2}, i32{version.major}, i32{version.minor}, i32{version.patch},
+                                i32{version.extra}, i32{version.branch}, i32{version.build});
+    stream += verify_reply() + packet(i32{0}, i16{10}, 1, 1);
+    if (is_newer_than(version, {4, 4, 5, 10})) stream += packet(0);
+    stream += packet(i32{0});
+    stream += packet(raw{"222222"}, "Human", i32{1}, raw{"222222"}, "Mage", raw{"222222"}) + server_flags();
+    for (std::string_view name : {"Bob", ""}) {
+        stream += lists_modes ? packet(PKT_LOGIN, i16{0}) : packet(PKT_LOGIN);
+        stream += packet("", name, i16{3}, i16{0}, i16{0});
+    }
+    return stream;
+}
+
+TEST_P(PlayRequest, CarriesWhatTheServersVersionKnows) {
+    const PlayLayout& layout = GetParam();
+    cname = "Bob";
+    skip_motd = true;
+    audio_sfx = 5;
+    audio_music = 6;
+    launch();
+    server.send_bytes(way_to_login_answer(layout.version));
+    server.received();
+    server.send(0);
+
+    const std::string play = server.received();
+    const size_t options_at = layout.has_trait_and_audio ? 25 : 19;
+    const size_t looks_at = options_at + layout.options + (layout.has_screen_size ? 8 : 0);
+    ASSERT_EQ(play.size(), looks_at + LOOKS_SIZE);
+    EXPECT_EQ(play.substr(0, 7), packet(PKT_PLAY, i16{0}, i16{0}, i16{0}));
+    if (layout.has_trait_and_audio) {
+        EXPECT_EQ(play.substr(7, 6), packet(i16{0}, i16{5}, i16{6}));
+    }
+    if (layout.has_screen_size) {
+        EXPECT_EQ(play.substr(looks_at - 8, 8), packet(i32{66}, i32{22}));
+    }
+}
+
+// Each version is the last that lacks a part of the request, or the first that has it.
+INSTANTIATE_TEST_SUITE_P(
+    Servers, PlayRequest,
+    testing::Values(PlayLayout{{4, 4, 5, 10}, false, 96, false}, PlayLayout{{4, 4, 5, 11}, true, 96, false},
+                    PlayLayout{{4, 4, 9, 1, 0, 1}, true, 96, false}, PlayLayout{{4, 4, 9, 1, 0, 2}, true, 96, true},
+                    PlayLayout{{4, 5, 5, 0}, true, 96, true}, PlayLayout{{4, 5, 5, 1}, true, 128, true}));
+
 TEST_F(Handshake, OnlyAScreenfulOfAHugeMessageOfTheDayIsKept) {
     launch();
     server.send_bytes(contact_reply() + verify_reply() + setup_block("", 200000));
