@@ -69,6 +69,7 @@ int Receive_special_line() {
         return 1;
     }
 
+    total = std::max(total, 0); // a count of lines, drawn in the footer
     const KeptCursor cursor;
     if (std::exchange(max_line, total) != total && listing_is_open()) display_listing_footer();
     if (line == full_page() - 1) special_page_size = full_page();

@@ -56,6 +56,11 @@ TEST_F(Pager, AShortOrEndlessListingDoesNoHarm) {
     send_first_line(2147483647);
     keys("G ");
     EXPECT_EQ(server.received(), request(2147483627) + request(0));
+
+    send_first_line(-5);
+    EXPECT_THAT(row(23), EndsWith("(1-0/0)"));
+    keys("G");
+    EXPECT_EQ(server.received(), request(0));
 }
 
 TEST_F(Playing, ListingsOpenedOverEachOtherCloseOneByOneAndHoldRequestsBack) {
