@@ -5,6 +5,7 @@
 #include "term/keys.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -49,6 +50,9 @@ constexpr Remap ROGUELIKE_KEYS[]{
     {'z', {'a'}},
 };
 
+/// Set by the player's pref files.
+std::array<std::optional<KeyBinding>, 128> own_keys;
+
 /// The rogue-like letter of each direction.
 constexpr std::string_view DIRECTION_LETTERS = " bjnh lyku";
 
@@ -75,8 +79,16 @@ KeyBinding roguelike_commands(int key) {
 
 void keymap_init() {
     for (int key = 0; key < std::ssize(keymap_cmds); key++) {
-        const KeyBinding binding = c_cfg.rogue_like_commands ? roguelike_commands(key) : original_commands(key);
+        const KeyBinding binding =
+            own_keys[key].value_or(c_cfg.rogue_like_commands ? roguelike_commands(key) : original_commands(key));
         keymap_cmds[key] = binding.command;
         keymap_dirs[key] = binding.dir;
     }
+}
+
+void keymap_set(int key, KeyBinding binding) {
+    key &= KEYMAP_MASK;
+    own_keys[key] = binding;
+    keymap_cmds[key] = binding.command;
+    keymap_dirs[key] = binding.dir;
 }

@@ -15,8 +15,11 @@ KeyBinding roguelike_commands(int key);
 inline std::array<uint8_t, 128> keymap_cmds;
 inline std::array<uint8_t, 128> keymap_dirs; // 1..9, or 0 for a key that is no direction
 
-/// Rebuilds both from the key set that the options choose.
+/// Rebuilds both from the key set that the options choose, and the keys that the player's pref files have set.
 void keymap_init();
+
+/// A key of the player's own, which holds for the rest of the run whichever key set the options choose.
+void keymap_set(int key, KeyBinding binding);
 
 /// The keymaps know only ASCII, and ignore the high bit of a key.
 constexpr int KEYMAP_MASK = 0x7F;

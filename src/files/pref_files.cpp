@@ -108,14 +108,12 @@ bool override_flavour(std::string_view body) {
 }
 
 bool map_key(std::string_view body) {
-
     const auto numbers = numbers_in<3>(body);
     if (!numbers) return false;
 
     const auto [key, command, direction] = *numbers;
     const int dir = direction & KEYMAP_MASK;
-    keymap_cmds[key & KEYMAP_MASK] = command & KEYMAP_MASK;
-    keymap_dirs[key & KEYMAP_MASK] = dir > 9 || dir == 5 ? 0 : dir;
+    keymap_set(key, {.command = command & KEYMAP_MASK, .dir = dir > 9 || dir == 5 ? 0 : dir});
     return true;
 }
 

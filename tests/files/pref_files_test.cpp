@@ -66,6 +66,11 @@ TEST_F(PrefFiles, SetLooksKeymapsOptionsAndWindows) {
     EXPECT_THAT((std::array{keymap_cmds['a'], keymap_dirs['a'], keymap_cmds['b'], keymap_dirs['b']}),
                 ElementsAre(';', 8, ';', 0));
     EXPECT_TRUE(c_cfg.rogue_like_commands);
+
+    // The key sets are built again at login and whenever the options change; the player's keys stay.
+    keymap_init();
+    EXPECT_THAT((std::array{keymap_cmds['a'], keymap_dirs['a'], keymap_cmds['j'], keymap_dirs['j']}),
+                ElementsAre(';', 8, ';', 2));
     EXPECT_EQ(window_flag[2], PW_INVEN | PW_EQUIP);
 }
 
