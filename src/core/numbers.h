@@ -13,6 +13,13 @@ constexpr int saturate(int64_t number) {
         std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+/// The nearest number that takes at most `width` characters in decimal, a minus sign included.
+constexpr int fit_width(int64_t number, int width) {
+    int64_t most = 9;
+    for (int digit = 1; digit < width && most < std::numeric_limits<int>::max(); digit++) most = most * 10 + 9;
+    return saturate(std::clamp(number, -(most / 10), most));
+}
+
 constexpr bool is_one_of(int value, std::convertible_to<int> auto... candidates) {
     return ((value == candidates) || ...);
 }

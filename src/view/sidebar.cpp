@@ -82,7 +82,8 @@ void prt_labelled(std::string_view label, int row, uint8_t attr, std::string_vie
     c_put_str(attr, value, row, value_col);
 }
 
-std::string reserve_text(int points) { return points == NO_RESERVE ? "   -" : format("%4d", points); }
+/// Figures that come from the server are kept to what fits beside the map.
+std::string reserve_text(int points) { return points == NO_RESERVE ? "   -" : format("%4d", fit_width(points, 5)); }
 
 void prt_reserve(std::string_view label, int row, int max, int cur) {
     const KeptCursor cursor;
@@ -99,13 +100,13 @@ void prt_party_reserve(std::string_view label, uint8_t attr, int row, int max, i
 
 void prt_level_row() {
     const uint8_t attr = p_ptr->lev < p_ptr->max_lev ? TERM_YELLOW : TERM_L_GREEN;
-    const std::string level = format("%2d", p_ptr->lev);
+    const std::string level = format("%2d", fit_width(p_ptr->lev, 3));
     put_str("LEVEL ", ROW_LEVEL, 0);
     if (p_ptr->max_lev == p_ptr->max_plv) {
         c_put_str(attr, "    " + level, ROW_LEVEL, 6);
     } else {
         c_put_str(attr, level, ROW_LEVEL, 6);
-        c_put_str(TERM_L_GREEN, format("(%2d)", p_ptr->max_plv), ROW_LEVEL, 8);
+        c_put_str(TERM_L_GREEN, format("(%2d)", fit_width(p_ptr->max_plv, 3)), ROW_LEVEL, 8);
     }
 }
 
@@ -169,7 +170,7 @@ void prt_level() {
     c_put_str(is_drained() ? TERM_YELLOW : TERM_L_GREEN, exp_text(), ROW_EXP, EXP_COLUMN);
 }
 
-void prt_gold(int gold) { prt_labelled("AU ", ROW_GOLD, TERM_L_GREEN, format("%9d", gold), 3); }
+void prt_gold(int gold) { prt_labelled("AU ", ROW_GOLD, TERM_L_GREEN, format("%9d", fit_width(gold, 9)), 3); }
 
 void prt_stat(int stat, int max, int cur, int cur_base) {
     if (party_sidebar()) return;
@@ -183,7 +184,7 @@ void prt_sane(uint8_t attr, std::string_view text) {
 }
 
 void prt_ac(int ac) {
-    if (!party_sidebar()) prt_labelled("AC:", ROW_AC, TERM_L_GREEN, format("%5d", ac), 7);
+    if (!party_sidebar()) prt_labelled("AC:", ROW_AC, TERM_L_GREEN, format("%5d", fit_width(ac, 5)), 7);
 }
 
 void prt_hp(int max, int cur) {

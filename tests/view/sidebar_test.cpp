@@ -34,6 +34,19 @@ TEST_F(Sidebar, AFieldStaysOutOfTheMap) {
     EXPECT_EQ(colour(0, 3), TERM_RED);
 }
 
+TEST_F(Sidebar, AFigureStaysOutOfTheMap) {
+    for (int y = 0; y < MAP_HEIGHT; y++) Term_putstr(MAP_LEFT, y, -1, TERM_WHITE, "#");
+    prt_gold(INT_MIN);
+    prt_ac(-32768);
+    prt_hp(INT_MAX, INT_MIN);
+    p_ptr->lev = p_ptr->max_lev = 32767;
+    p_ptr->max_plv = 30000;
+    prt_level();
+    for (int y = 0; y < MAP_HEIGHT; y++) EXPECT_EQ(row(y).substr(MAP_LEFT, 1), "#") << y;
+    EXPECT_EQ(row(6), "AU -99999999 #");
+    EXPECT_EQ(row(17), "HP:-999999999#");
+}
+
 TEST_F(Sidebar, ColoursWhatIsLeftOfAReserve) {
     for (auto [current, attr] : {std::pair(10, TERM_RED), {11, TERM_YELLOW}, {99, TERM_YELLOW}, {100, TERM_L_GREEN}}) {
         prt_hp(100, current);
