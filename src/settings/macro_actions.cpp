@@ -2,6 +2,7 @@
 
 #include "core/text.h"
 #include "files/key_notation.h"
+#include "model/skills.h"
 
 #include <algorithm>
 
@@ -10,25 +11,30 @@ namespace {
 constexpr std::string_view ENTER = R"(\r)";
 constexpr char POLYMORPH = 'I';
 
+/// A letter that opens the menu of a skill's action, and perhaps chooses in it.
 struct Abbreviation {
     char letter;
-    std::string_view keys;
+    int mkey;
+    std::string_view choice = "";
 };
 
+// clang-format off
 constexpr Abbreviation ABBREVIATIONS[]{
-    {'P', R"(m@3\r)"},        // a mimic spell
-    {POLYMORPH, R"(m@3\rc)"}, // followed by the monster's code or name
-    {'F', R"(m@5\r)"},        // a fighting technique
-    {'S', R"(m@6\r)"},        // a shooting technique
-    {'T', R"(m@10\r)"},       // a trap
-    {'M', R"(m@11\r)"},       // a school spell
-    {'R', R"(m@12\r)"},       // runes
-    {'s', R"(m@13\r)"},       // a stance
+    {'P', MKEY_MIMIC_POWER},
+    {POLYMORPH, MKEY_MIMIC_POWER, "c"}, // followed by the monster's code or name
+    {'F', MKEY_MELEE_TECHNIQUE},
+    {'S', MKEY_RANGED_TECHNIQUE},
+    {'T', MKEY_TRAP_KIT},
+    {'M', MKEY_SCHOOL_SPELL},
+    {'R', MKEY_RUNECRAFT},
+    {'s', MKEY_COMBAT_STANCE},
 };
+// clang-format on
 
 std::string expanded(char letter) {
     const auto found = std::ranges::find(ABBREVIATIONS, letter, &Abbreviation::letter);
-    return found == std::end(ABBREVIATIONS) ? std::string(1, letter) : std::string(found->keys);
+    if (found == std::end(ABBREVIATIONS)) return std::string(1, letter);
+    return skill_menu(found->mkey).append(found->choice);
 }
 
 /// Takes a name off the front of `rest`. A backslash ends it and stands for Enter.
@@ -41,6 +47,10 @@ std::string take_name(std::string_view& rest) {
 std::string take_number(std::string_view& rest) { return std::string(take_digits(rest)).append(ENTER); }
 
 } // namespace
+
+std::string skill_menu(int mkey) { return skill_menu(std::to_string(mkey)); }
+
+std::string skill_menu(std::string_view action) { return "m@" + std::string(action) + std::string(ENTER); }
 
 std::string quick_and_dirty_action(std::string_view shorthand) {
     std::string action(ACTION_OPENING);

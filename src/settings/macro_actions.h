@@ -7,6 +7,12 @@
 /// Leaves whatever prompt is open, and clears the commands that wait at the server.
 constexpr std::string_view ACTION_OPENING = R"(\e))";
 
+/// Opens the menu of the skill whose action is `mkey`, as the skill command's '@' does.
+std::string skill_menu(int mkey);
+
+/// The same for an action that is named, or written as a pattern for format.
+std::string skill_menu(std::string_view action);
+
 /// Translates a line of the 'quick & dirty' shorthand.
 std::string quick_and_dirty_action(std::string_view shorthand);
 

@@ -5,6 +5,7 @@
 #include "core/text.h"
 #include "model/character.h"
 #include "model/options.h"
+#include "model/skills.h"
 #include "platform/files.h"
 #include "settings/wizard_prompts.h"
 #include "settings/wizard_runes.h"
@@ -18,6 +19,9 @@ namespace {
 
 using Details = std::optional<ActionPart>;
 using enum ActionPart::Kind;
+
+/// In a menu or an item prompt: the entry that the player names, as a pattern for format.
+constexpr char NAMED[] = R"(@%s\r)";
 
 // Long labels begin further left than short ones.
 constexpr Position LONG_LABEL{5, 16};
@@ -86,7 +90,7 @@ Question ability(std::string_view example) {
 /// A choice that needs one typed line, which takes the place of %s in its action pattern.
 struct Typed {
     Question question;
-    std::string_view pattern;
+    std::string pattern;
     ActionPart::Kind kind = plain;
 
     Details operator()() const {
@@ -122,7 +126,9 @@ Details mimic_spell_by_number() {
 
     while (const auto answer = ask_text(question)) {
         const int number = leading_number(*answer);
-        if (number >= 1 && number <= LAST_NUMBER) return ActionPart{format(R"(*tm@3\r%c-)", 'd' + number)};
+        if (number >= 1 && number <= LAST_NUMBER) {
+            return ActionPart{"*t" + skill_menu(MKEY_MIMIC_POWER) + format("%c-", 'd' + number)};
+        }
     }
     return std::nullopt;
 }
@@ -140,7 +146,7 @@ Details polymorph() {
                   {1, 17},
                   {47, 17}});
     if (!monster) return std::nullopt;
-    return ActionPart{R"(m@3\rc)" + (monster->empty() ? "" : *monster + R"(\r)")};
+    return ActionPart{skill_menu(MKEY_MIMIC_POWER) + "c" + (monster->empty() ? "" : *monster + R"(\r)")};
 }
 
 Details immunity() {
@@ -157,7 +163,7 @@ Details immunity() {
 
     const auto key = pick(KEYS);
     if (!key) return std::nullopt;
-    return ActionPart{format(R"(m@3\rd@%s\r)", NAMES[KEYS.find(*key)])};
+    return ActionPart{skill_menu(MKEY_MIMIC_POWER) + format(R"(d@%s\r)", NAMES[KEYS.find(*key)])};
 }
 
 Details stance() {
@@ -167,7 +173,7 @@ Details stance() {
 
     const auto key = pick("abc");
     if (!key) return std::nullopt;
-    return ActionPart{format(R"(m@13\r%c)", *key)};
+    return ActionPart{skill_menu(MKEY_COMBAT_STANCE) + *key};
 }
 
 Details trap() {
@@ -188,7 +194,7 @@ Details trap() {
          {5, 17},
          {50, 17}});
     if (!load) return std::nullopt;
-    return ActionPart{format(R"(m@10\r@%s\r)", *kit) + (load->empty() ? "" : format(R"(@%s\r)", *load))};
+    return ActionPart{skill_menu(MKEY_TRAP_KIT) + format(NAMED, *kit) + (load->empty() ? "" : format(NAMED, *load))};
 }
 
 struct Device {
@@ -230,7 +236,7 @@ Details magic_device() {
                         "Enter partial device name or inscription:",
                         LONG_LABEL};
     const char command = c_cfg.rogue_like_commands ? device->roguelike_command : device->command;
-    return Typed{name, command + std::string(R"(@%s\r)"), device->kind}();
+    return Typed{name, command + std::string(NAMED), device->kind}();
 }
 
 const Choice CHOICES[]{
@@ -238,21 +244,21 @@ const Choice CHOICES[]{
     {'b', Typed{SCROLL, R"(r@%s\r)"}},
     {'c', fire},
     {'C', Typed{THROWN_ITEM, R"(v@%s\r)", aimed}},
-    {'d', Typed{learned("spell", "Phase Door"), R"(m@11\r@%s\r)"}},
-    {'D', Typed{learned("spell", "Blink"), R"(m@3\r@%s\r)"}},
-    {'e', Typed{learned("spell", "Manathrust"), R"(m@11\r@%s\r)", aimed}},
-    {'E', Typed{learned("spell", "Magic Missile"), R"(m@3\r@%s\r)", aimed}},
+    {'d', Typed{learned("spell", "Phase Door"), skill_menu(MKEY_SCHOOL_SPELL) + NAMED}},
+    {'D', Typed{learned("spell", "Blink"), skill_menu(MKEY_MIMIC_POWER) + NAMED}},
+    {'e', Typed{learned("spell", "Manathrust"), skill_menu(MKEY_SCHOOL_SPELL) + NAMED, aimed}},
+    {'E', Typed{learned("spell", "Magic Missile"), skill_menu(MKEY_MIMIC_POWER) + NAMED, aimed}},
     {'f', mimic_spell_by_number},
     {'g', polymorph},
     {'G', immunity},
     {'h', ask_runespell},
-    {'i', Typed{learned("technique", "Sprint"), R"(m@5\r@%s\r)"}},
+    {'i', Typed{learned("technique", "Sprint"), skill_menu(MKEY_MELEE_TECHNIQUE) + NAMED}},
     {'I', stance},
-    {'j', Typed{learned("technique", "Flare missile"), R"(m@6\r@%s\r)"}},
+    {'j', Typed{learned("technique", "Flare missile"), skill_menu(MKEY_RANGED_TECHNIQUE) + NAMED}},
     {'k', trap},
     {'l', magic_device},
-    {'m', Typed{ability("Switch between main-hand and dual-hand"), R"(m@%s\r)"}},
-    {'M', Typed{ability("Breathe element"), R"(m@%s\r)", aimed}},
+    {'m', Typed{ability("Switch between main-hand and dual-hand"), skill_menu("%s")}},
+    {'M', Typed{ability("Breathe element"), skill_menu("%s"), aimed}},
     {'n', Typed{CUSTOM_ACTION, "%s", custom}},
     {'o', macro_file},
 };

@@ -4,6 +4,7 @@
 #include "core/format.h"
 #include "magic/rune_lists.h"
 #include "model/runespell.h"
+#include "model/skills.h"
 #include "settings/wizard_prompts.h"
 #include "term/keys.h"
 
@@ -18,7 +19,7 @@ constexpr int HEADING_ROW = 13;
 
 /// The spell so far, and the keys that compose it in the runecraft menus.
 struct Draft {
-    std::string keys = R"(m@12\r)";
+    std::string keys = skill_menu(MKEY_RUNECRAFT);
     uint16_t elements = 0;
     uint16_t modifiers = 0;
 };
