@@ -36,7 +36,7 @@ void cmd_look() {
 void cmd_locate() {
     Send_locate(LOCATE_BEGIN);
     for (int key = inkey(); key != ESCAPE && key != ' '; key = inkey()) {
-        screenshot_key(key);
+        screenshot_key(key); // ^T is no direction either, so the bell follows its screenshot
         if (const int dir = key_direction(key)) {
             Send_locate(dir);
         } else {

@@ -1,5 +1,5 @@
-#pragma once
 // The fixed texts of screens and menus.
+#pragma once
 
 #include "console/print.h"
 #include "core/format.h"

@@ -11,6 +11,9 @@ constexpr int MAP_WIDTH = 66;
 constexpr int MAP_HEIGHT = 22;
 constexpr int BIG_MAP_HEIGHT = 44;
 
+/// The sidebar's rows begin below the top line and end with this one, which tells the sector.
+constexpr int SIDEBAR_LAST_ROW = 21;
+
 // What the main window has besides the view.
 constexpr int MAP_MARGIN_COLUMNS = 14;
 constexpr int MAP_MARGIN_ROWS = 2;

@@ -1,5 +1,5 @@
-#pragma once
 // Asking the player something while the server's requests wait.
+#pragma once
 
 #include "core/scoped_value.h"
 #include "net/dispatch.h"

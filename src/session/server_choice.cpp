@@ -32,7 +32,6 @@ Address parse_address(std::string_view text, int default_port) {
 }
 
 void set_server(const Address& address) {
-
     server_name = cut(address.host, MAX_SHORT_TEXT);
     cfg_game_port = address.port;
 }

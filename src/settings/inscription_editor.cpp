@@ -82,7 +82,6 @@ bool edit_pattern(std::string& pattern, int row) {
 }
 
 bool edit_tag(std::string& tag, int row) {
-
     blank_field(row, TAG_COLUMN, MAX_RULE_TAG + 1);
     const auto entry = ask_at(row, TAG_COLUMN, MAX_RULE_TAG, tag);
     if (entry) tag = *entry;

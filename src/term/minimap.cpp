@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int LAST_SIDEBAR_ROW = 21;
-
 term* minimap_terminal() {
     for (int i = 1; i < TERM_COUNT; i++) {
         if (window_flag[i] & PW_MINIMAP) return cav_term[i];
@@ -25,7 +23,7 @@ void mirror(const term_win& source) {
     Term->scr = source;
 
     blank_row_start(0, Term->wid);
-    for (int y = 1; y <= LAST_SIDEBAR_ROW; y++) blank_row_start(y, MAP_LEFT);
+    for (int y = 1; y <= SIDEBAR_LAST_ROW; y++) blank_row_start(y, MAP_LEFT);
     blank_row_start(status_row(), Term->wid);
 
     Term->mark_all_dirty();

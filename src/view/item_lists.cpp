@@ -88,7 +88,8 @@ bool show_overlay(const std::vector<int>& slots) {
         c_put_str(inventory[slot].attr, overlay_name(slot), row, command_gap + NAME_INDENT);
         put_weight(slot, row++);
     }
-    if (!slots.empty() && row <= INVEN_PACK) clear_overlay_row(row);
+    // Below a list of the whole pack, the normal screen has no row left.
+    if (!slots.empty() && std::ssize(slots) < INVEN_PACK) clear_overlay_row(row);
 
     const int total = total_weight(slots);
     if (!c_cfg.show_weights || total == 0) return false;

@@ -58,13 +58,9 @@ void put_guild_hall() {
 std::string_view flag_text(uint32_t flag) { return guild.flags & flag ? "\377GYES" : "\377rno "; }
 
 void put_guild_rules() {
-
     const char level_colour = color_attr_to_char(grade_of(MIN_LEVEL_SCALE, guild.minlev).attr);
-
     put_str(format("adders     : %s", flag_text(GUILD_FLAG_ADDERS)), 4, INDENT);
-
     put_str(format("autoreadd  : %s", flag_text(GUILD_FLAG_AUTOREADD)), 6, INDENT);
-
     put_str(format("minlev     : \377%c%d   ", level_colour, guild.minlev), 9, INDENT);
     draw_labels(RULE_EXPLANATIONS);
 }

@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr int ROW_SECTOR = 21;
+constexpr int ROW_SECTOR = SIDEBAR_LAST_ROW;
+
+// The depth ends the status line; a place whose name begins with '*' is marked behind it.
+constexpr int DEPTH_COLUMN = 69;
+constexpr int DEPTH_MARK_COLUMN = 77;
 
 /// As it was last drawn.
 Place depth;
@@ -33,8 +37,8 @@ void prt_depth(const Place& place) {
 void prt_depth() {
     const KeptCursor cursor;
     c_put_str(depth.colour_sector, format("(%-2d,%-2d)", p_ptr->wpos.wx, p_ptr->wpos.wy), ROW_SECTOR, 0);
-    c_prt(depth.colour, format("%7s", depth_text()), status_row(), 69);
-    if (depth.name.starts_with('*')) c_put_str(TERM_L_BLUE, "*", status_row(), 77);
+    c_prt(depth.colour, format("%7s", depth_text()), status_row(), DEPTH_COLUMN);
+    if (depth.name.starts_with('*')) c_put_str(TERM_L_BLUE, "*", status_row(), DEPTH_MARK_COLUMN);
     prt_no_teleport(depth.colour_sector == TERM_L_DARK);
 }
 

@@ -27,7 +27,7 @@ void define_class(lua_State* L, const ObjectType& type);
 void push_own_field(lua_State* L);
 void set_own_field(lua_State* L);
 
-/// The element that argument 2 names, counted from 0.
+/// The place, counted from 0, of the element that argument 2 names by its script index, which counts from 1.
 size_t element_index(lua_State* L, size_t size);
 
 [[noreturn]] void refuse_argument(lua_State* L, int index, std::string_view expected);
