@@ -6,6 +6,7 @@
 #include "core/log.h"
 #include "core/site.h"
 #include "core/text.h"
+#include "dialogs/list_prompt.h"
 #include "model/launch.h"
 #include "model/server.h"
 #include "platform/sockets.h"
@@ -75,7 +76,7 @@ std::optional<int> ask_for_entry(const std::string& list) {
         const int key = inkey();
         if (key == ESCAPE) quit();
         if (key == 'Q') return std::nullopt;
-        if (is_lower(key) && key - 'a' < entries) return key - 'a';
+        if (const auto entry = lettered_entry(key, entries)) return entry;
     }
 }
 
