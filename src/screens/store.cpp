@@ -108,6 +108,10 @@ void visit_store(void (*display_front)(), bool with_paging) {
     display_front();
 
     for (leave_store = false; !leave_store;) {
+        if (with_paging && page_past_stock()) {
+            move_back_to_last_page();
+            display_inventory();
+        }
         display_store_footer(with_paging);
         const int key = inkey();
         if (key && !leave_store) store_process_command(key);

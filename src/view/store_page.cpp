@@ -112,6 +112,10 @@ void display_special_store_front() {
     c_store_prt_gold();
 }
 
+bool page_past_stock() { return store_top > 0 && store_top >= store.stock_num; }
+
+void move_back_to_last_page() { store_top = (store_page_count() - 1) * store_page_size(); }
+
 void display_inventory() {
     const int shown = entries_on_store_page();
     for (int place = 0; place < shown; place++) display_entry(store_top + place);
@@ -176,5 +180,7 @@ void do_redraw_store() {
     if (gold_waiting) c_store_prt_gold();
     if (!lists_stock) return;
     if (in_home() && c_store.max_cost) prt(store_title(), TITLE_ROW, TITLE_COLUMN);
+    // A letter typed into an open prompt still names an entry of the page that the player saw.
+    if (!topline_icky && page_past_stock()) move_back_to_last_page();
     display_inventory();
 }

@@ -10,6 +10,12 @@ void display_store_front();
 /// The same for a store that draws its own page.
 void display_special_store_front();
 
+/// The stock has shrunk away from under the page that is shown.
+bool page_past_stock();
+
+/// To the last page that has entries.
+void move_back_to_last_page();
+
 /// The page of the stock that begins at store_top.
 void display_inventory();
 

@@ -116,13 +116,19 @@ TEST_F(Shopping, PagesTurnAndWrap) {
     EXPECT_EQ(sent_by("ggf"), purchase(29, 1));
 }
 
-TEST_F(Shopping, StockThatShrinksAwayCannotBeBought) {
+TEST_F(Shopping, StockThatShrinksAwayFromThePageBringsBackTheLastPage) {
+    enter_with_wares(13);
+    keys(" ");
+    enter(shop, 12);
+    EXPECT_THAT(row(6), StartsWith("a) Ware 0"));
+    EXPECT_EQ(row(18), "");
+    EXPECT_EQ(sent_by("ga"), purchase(0, 1));
+
+    // Inside the prompt a letter still means the page that was on view, which has nothing left.
     enter_with_wares(13);
     keys(" g");
     enter(shop, 12);
     EXPECT_EQ(sent_by("a\e"), "");
-
-    keys(" ");
     EXPECT_THAT(row(6), StartsWith("a) Ware 0"));
     keys(" ");
     EXPECT_EQ(last_message(), "Entire inventory is shown.");
