@@ -97,7 +97,8 @@ void cmd_check_misc() {
     const SavedScreen saved;
     draw_menu();
     for (;;) {
-        c_put_str(TERM_BLUE, "Display current knowledge", 0, 0);
+        // The top line also carries messages, which the title must not leave a tail of.
+        c_prt(TERM_BLUE, "Display current knowledge", 0, 0);
         hide_cursor();
         const int key = inkey();
         if (key == ESCAPE) return;

@@ -30,6 +30,12 @@ TEST_F(Knowledge, EachTopicAsksForItsListing) {
     EXPECT_FALSE(waiting());
 }
 
+TEST_F(Knowledge, TheTitleReplacesAMessageOnTheTopLine) {
+    start(cmd_check_misc);
+    keys("\024");
+    EXPECT_EQ(row(0), "Display current knowledge");
+}
+
 TEST_F(Knowledge, MonstersAndObjectsAreAskedForBySymbol) {
     start(cmd_check_misc);
     const std::pair<std::string, std::string> requests[] = {
