@@ -15,6 +15,7 @@
 #include "net/dispatch.h"
 #include "net/senders.h"
 #include "screens/store.h"
+#include "term/saved_screens.h"
 #include "term/term.h"
 #include "view/store_page.h"
 
@@ -27,9 +28,10 @@ namespace {
 
 constexpr size_t MAX_STORE_TEXT = 39;
 
-/// For the stores that draw their own page.
+/// For the stores that draw their own page. A list that covers the store does not receive it.
 void put_on_page(uint8_t attr, std::string_view text, int row, int col) {
     if (!shopping) return;
+    const OnScreenAtDepth on_the_store(store_screen_level);
     c_put_str(attr, text, row, col);
     hide_cursor();
 }
@@ -99,7 +101,10 @@ int Receive_store_action() {
 
     button.action_name = cut(button.action_name, MAX_STORE_TEXT);
     c_store.actions[slot] = button;
-    if (shopping) display_store_action();
+    if (shopping) {
+        const OnScreenAtDepth on_the_store(store_screen_level);
+        display_store_action();
+    }
     return 1;
 }
 
@@ -126,6 +131,7 @@ int Receive_store_special_clr() {
     if (int status = Packet_scanf(rbuf, "%c%c%c", code, first, last); status <= 0) return status;
     if (!shopping) return 1;
 
+    const OnScreenAtDepth on_the_store(store_screen_level);
     for (int row = first; row <= last; row++) put_str(std::string(SCREEN_WIDTH, ' '), row, 0);
     hide_cursor();
     return 1;

@@ -59,6 +59,16 @@ SavedScreen::~SavedScreen() {
     displaced_screens--;
 }
 
+OnScreenAtDepth::OnScreenAtDepth(int depth) {
+    if (depth < 0 || depth >= screen_icky || displaced_screens || raised_at_depth) return;
+    Term_switch(depth);
+    switched_with = depth;
+}
+
+OnScreenAtDepth::~OnScreenAtDepth() {
+    if (switched_with >= 0) Term_switch(switched_with);
+}
+
 BeneathMenu::BeneathMenu(bool wanted) : switched(wanted && screen_icky && !raised_at_depth) {
     if (!switched) return;
     Term_switch(0);

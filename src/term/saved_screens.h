@@ -38,6 +38,19 @@ private:
     std::optional<term_win> displaced; // what lay on top of a full stack, and has lent its place
 };
 
+/// While it lives, drawing goes to the screen that was on view when `depth` screens lay beneath it, even when menus
+/// have covered it since, so that it shows as drawn when they close. When that screen is on view, or has lent its
+/// place on a full stack, drawing goes where it always does.
+class [[nodiscard]] OnScreenAtDepth {
+public:
+    explicit OnScreenAtDepth(int depth);
+    OnScreenAtDepth(const OnScreenAtDepth&) = delete;
+    ~OnScreenAtDepth();
+
+private:
+    int switched_with = -1;
+};
+
 /// While it lives, drawing goes to the main screen even when a menu covers it. One inside another is harmless.
 class [[nodiscard]] BeneathMenu {
 public:

@@ -95,9 +95,14 @@ TEST_F(Shopping, TheBankDrawsItsOwnPage) {
 
     server.send(PKT_STORE_SPECIAL_STR, 8, 2, TERM_WHITE, "Deposits earn nothing.");
     keys("i");
+    const std::string list = screen();
     server.send(PKT_GOLD, i32{250}, i32{1000});
+    server.send(PKT_STORE_SPECIAL_CLR, 8, 8);
+    server.send(PKT_STORE_SPECIAL_STR, 9, 2, TERM_WHITE, "Loans are free.");
+    EXPECT_EQ(screen(), list);
     keys("\e");
-    EXPECT_EQ(row(8), "  Deposits earn nothing.");
+    EXPECT_EQ(row(8), "");
+    EXPECT_EQ(row(9), "  Loans are free.");
     EXPECT_THAT(row(20), EndsWith("Your balance  :     1000"));
 }
 
