@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/random.h"
+#include "core/text.h"
 
 #include <array>
 #include <string_view>
@@ -18,7 +19,42 @@ constexpr std::array MULTI_HUES{TERM_RED,     TERM_GREEN, TERM_BLUE,    TERM_YEL
                                 TERM_VIOLET,  TERM_L_RED, TERM_L_GREEN, TERM_L_BLUE,  TERM_UMBER,
                                 TERM_L_UMBER, TERM_SLATE, TERM_WHITE,   TERM_L_WHITE, TERM_L_DARK};
 
+struct Followed {
+    size_t cells = 0;
+    size_t end = 0;          // where the walk stopped in the text
+    std::string_view colour; // the last colour escape passed
+};
+
+/// Walks a text as far as `column` cells: a doubled mark draws a brace, a mark and a colour letter change the
+/// colour, and a mark before anything else is dropped.
+Followed follow_escapes(std::string_view text, size_t column) {
+    Followed walk;
+    while (walk.end < text.size() && walk.cells < column) {
+        const std::string_view escape = text.substr(walk.end, 2);
+        if (escape.front() != MARK_COLOR) {
+            walk.cells++;
+            walk.end++;
+        } else if (escape == "\377\377") {
+            walk.cells++;
+            walk.end += 2;
+        } else if (escape.size() == 2 && color_char_to_attr(escape.back()) >= 0) {
+            walk.colour = escape;
+            walk.end += 2;
+        } else {
+            walk.end++;
+        }
+    }
+    return walk;
+}
+
 } // namespace
+
+size_t shown_length(std::string_view text) { return follow_escapes(text, text.size()).cells; }
+
+std::string shown_from(std::string_view text, size_t column) {
+    const Followed walk = follow_escapes(text, column);
+    return std::string(walk.colour).append(skip(text, walk.end));
+}
 
 int color_char_to_attr(char letter) {
     const size_t attr = LETTERS.find(letter);

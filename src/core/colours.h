@@ -3,6 +3,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 enum : uint8_t {
     TERM_DARK,
@@ -60,6 +62,12 @@ constexpr char MARK_ALL = '\374';         // leads a message for every ring
 constexpr char MARK_CHAT = '\375';        // leads a message that the non-chat ring does not get
 constexpr char MARK_CHAT_LINE = '\376';   // leads a message that belongs in the chat log
 constexpr char MARK_COLOR = '\377';       // followed by the letter of the colour to go on in
+
+/// How many cells a text fills when its MARK_COLOR escapes are followed, as Term_putstr does.
+size_t shown_length(std::string_view text);
+
+/// What a text shows from its cell `column` on, led by the escape of the colour in force there.
+std::string shown_from(std::string_view text, size_t column);
 
 /// -1 for anything but a colour letter.
 int color_char_to_attr(char letter);

@@ -4,6 +4,7 @@
 #include "console/inkey.h"
 #include "console/menu_screen.h"
 #include "console/print.h"
+#include "core/colours.h"
 #include "core/format.h"
 #include "core/text.h"
 #include "dialogs/shared_keys.h"
@@ -59,11 +60,12 @@ private:
         prt("[Press 'p' for older, 'n' for newer, 'f' for filedump, ..., or ESCAPE]", status_row(), 0);
     }
 
+    /// The offset and the place of the repeat mark count cells, which the colour escapes do not fill.
     void draw_line(std::string_view text, int copies, int row) const {
-        const std::string_view shown = skip(text, offset);
+        const std::string shown = shown_from(text, offset);
         const uint8_t attr = !highlight.empty() && contains(shown, highlight) ? TERM_YELLOW : TERM_WHITE;
         c_put_str(attr, shown, row, 0);
-        c_put_str(attr, repeat_mark(copies), row, std::min<int>(shown.size(), LAST_COUNT_COLUMN));
+        c_put_str(attr, repeat_mark(copies), row, std::min<int>(shown_length(shown), LAST_COUNT_COLUMN));
     }
 
     /// False for a key that achieved nothing.

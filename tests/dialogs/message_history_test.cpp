@@ -66,6 +66,21 @@ TEST_F(History, HighlightsAPattern) {
     EXPECT_EQ(colour(0, 21), TERM_WHITE);
 }
 
+TEST_F(History, ScrollsAndMarksRepeatsByCellsWhichColourEscapesDoNotFill) {
+    c_message_add("\377G" + std::string(45, 'g'));
+    c_message_add("\377o" + std::string(40, 'o') + "\377yhalf\377w way");
+    c_message_add("\377sYou miss.");
+    c_message_add("\377sYou miss.");
+    keys("\020");
+    EXPECT_EQ(row(21), "You miss. (x2)");
+
+    keys("l");
+    EXPECT_EQ(row(20), "half way");
+    EXPECT_EQ(colour(0, 20), TERM_YELLOW);
+    EXPECT_EQ(row(19), "ggggg");
+    EXPECT_EQ(colour(0, 19), TERM_L_GREEN);
+}
+
 TEST_F(History, KeepsItsLinesWhileTheRingIsOverwritten) {
     keys("\020");
     for (int i = 0; i < 400; ++i) c_message_add(std::string(200, 'x') + std::to_string(i));
