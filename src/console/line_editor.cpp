@@ -5,6 +5,7 @@
 #include "console/inkey.h"
 #include "console/print.h"
 #include "core/numbers.h"
+#include "core/scoped_value.h"
 #include "core/text.h"
 #include "model/map.h"
 #include "net/held_requests.h"
@@ -161,6 +162,8 @@ private:
 
 bool askfor_aux(std::string& text, int len, AskforMode mode) {
     const int field_length = std::max(len, 1);
+    // Only normal macros type text: a key that walks, such as an arrow, adds no digit to a name or a password.
+    const ScopedValue typing(inkey_msg, true);
     return holding_back_requests(topline_icky, [&] {
         const auto edited = LineEditor(field_length, mode).run(cut(text, field_length));
         text = edited && mode == ASKFOR_CHAT ? addressed_to_channel(*edited) : edited.value_or("");

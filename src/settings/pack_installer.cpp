@@ -5,7 +5,6 @@
 #include "console/line_editor.h"
 #include "console/print.h"
 #include "core/format.h"
-#include "core/scoped_value.h"
 #include "core/site.h"
 #include "core/text.h"
 #include "platform/files.h"
@@ -82,7 +81,6 @@ bool may_overwrite(const Pack& pack) {
 }
 
 std::optional<std::string> ask_password(int row) {
-    const ScopedValue typing(inkey_msg, true);
     std::string password;
     say(TERM_YELLOW, row, "Password: ");
     const bool given = askfor_aux(password, LONGEST_PASSWORD, ASKFOR_PRIVATE);

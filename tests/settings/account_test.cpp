@@ -1,5 +1,6 @@
 #include "settings/account.h"
 
+#include "console/macros.h"
 #include "core/version.h"
 #include "model/account.h"
 #include "support/rig.h"
@@ -36,6 +37,14 @@ TEST_F(AccountScreen, ANewPasswordIsSentScrambledOnceItIsConfirmed) {
     EXPECT_EQ(server.received(), packet(PKT_CHANGE_PASSWORD, "OLD", "ABCDEFGHIJKLMNO"));
     EXPECT_THAT(last_message(), EndsWith("Password change has been submitted."));
     EXPECT_EQ(row(1), "Account information");
+}
+
+TEST_F(AccountScreen, AKeyWithAHybridMacroAddsNothingToAPassword) {
+    macro_add("\037x4B\r", "4", MacroKind::hybrid); // how the shipped pref files let the Left arrow walk
+    type("Cold\rnew");
+    keys("\037x4B\r");
+    type("\rnew\r");
+    EXPECT_EQ(server.received(), packet(PKT_CHANGE_PASSWORD, "OLD", "NEW"));
 }
 
 TEST_F(AccountScreen, NothingIsSentWithoutAllThreeEntries) {
