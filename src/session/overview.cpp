@@ -36,6 +36,10 @@ bool has_mode(CharacterList list, int mode) {
     return std::ranges::any_of(list, [mode](const ListedCharacter& listed) { return listed.mode & mode; });
 }
 
+bool offers_dedicated_slot(CharacterList list) {
+    return max_cpa_plus() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC));
+}
+
 void show_server_type() {
     const auto note = [](std::string_view text, int row) { c_put_str(TERM_SLATE, text, row, 10); };
 
@@ -88,9 +92,7 @@ void show_commands(CharacterList list) {
 
     if (has_free_slot(list)) {
         command("N) Create a new character", 1);
-        if (max_cpa_plus() && !(has_mode(list, BIRTH_DED_PVP) && has_mode(list, BIRTH_DED_IDDC))) {
-            command("E) Create a new slot-exclusive character (IDDC or PvP only)", 2);
-        }
+        if (offers_dedicated_slot(list)) command("E) Create a new slot-exclusive character (IDDC or PvP only)", 2);
     } else {
         command(format("(Maximum of %d character reached.", max_cpa()), 1);
         command(" Get rid of one (suicide) before creating another.)", 2);
@@ -129,7 +131,8 @@ std::string ask_for_character(CharacterList list) {
         if (key == 'Q') quit();
         if (has_index(list, key - 'a')) return list[key - 'a'].name;
 
-        if ((key == 'N' || key == 'E') && has_free_slot(list)) {
+        // A server without a slot that is free for it is not asked for a slot-exclusive character.
+        if ((key == 'N' || (key == 'E' && offers_dedicated_slot(list))) && has_free_slot(list)) {
             // Creation keeps the one that fits the chosen mode.
             if (key == 'E') character.sex |= BIRTH_DED_IDDC | BIRTH_DED_PVP;
             return ask_new_name();

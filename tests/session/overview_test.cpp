@@ -18,7 +18,7 @@ TEST_F(Overview, ListsTheCharactersAndTheFreeSlots) {
     EXPECT_EQ(row(14), "");
     EXPECT_EQ(row(19), "  Q) Quit the game");
 
-    type("cn\033b");
+    type("cnE\033b");
     EXPECT_EQ(server.received(), packet(PKT_LOGIN, "Cid"));
 }
 
