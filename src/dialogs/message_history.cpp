@@ -56,7 +56,8 @@ private:
             draw_line(lines[line].text, copies, screen_hgt - 1 - rows);
             line += copies;
         }
-        prt(format("Message Recall (%d-%d of %d), Offset %d", position, position + rows - 1, count(), offset), 0, 0);
+        const int last_shown = std::max(position + rows - 1, position); // an empty history has no line -1
+        prt(format("Message Recall (%d-%d of %d), Offset %d", position, last_shown, count(), offset), 0, 0);
         prt("[Press 'p' for older, 'n' for newer, 'f' for filedump, ..., or ESCAPE]", status_row(), 0);
     }
 

@@ -25,6 +25,11 @@ TEST_F(History, ShowsTheNewestAtTheBottomWithRepeatsMerged) {
     EXPECT_EQ(row(21), "[Ann] hello");
 }
 
+TEST_F(Playing, AnEmptyHistoryCountsNoLineBelowZero) {
+    keys("\017");
+    EXPECT_EQ(row(0), "Message Recall (0-0 of 0), Offset 0");
+}
+
 TEST_F(History, MovesWithinTheLinesAndRingsWhenItCannot) {
     const struct {
         std::string_view typed;
