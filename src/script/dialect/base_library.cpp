@@ -114,11 +114,12 @@ int settag(lua_State* L) {
     return 1;
 }
 
-Tag tag_argument(lua_State* L, int index) {
-    const Tag tag = number_argument(L, index);
+Tag existing_tag(lua_State* L, Tag tag) {
     if (!tag_exists(L, tag)) raise(L, std::to_string(tag) + " is not a valid tag");
     return tag;
 }
+
+Tag tag_argument(lua_State* L, int index) { return existing_tag(L, number_argument(L, index)); }
 
 Event event_argument(lua_State* L, int index, const std::string& verb) {
     const std::string name(name_argument(L, index).substr(0, 50));
@@ -133,16 +134,20 @@ void push_method_or_nil(lua_State* L, Tag tag, Event event) {
     if (!push_tag_method(L, tag, event)) lua_pushnil(L);
 }
 
+// Both look at the event before the tag.
 int gettagmethod(lua_State* L) {
-    const Tag tag = tag_argument(L, 1);
-    push_method_or_nil(L, tag, event_argument(L, 2, "get"));
+    const Tag tag = number_argument(L, 1);
+    const Event event = event_argument(L, 2, "get");
+    push_method_or_nil(L, existing_tag(L, tag), event);
     return 1;
 }
 
 int settagmethod(lua_State* L) {
-    const Tag tag = tag_argument(L, 1);
-    const Event event = event_argument(L, 2, "set");
+    const Tag given = number_argument(L, 1);
+    text_argument(L, 2);
     if (!lua_isfunction(L, 3) && !lua_isnil(L, 3)) bad_argument(L, 3, "function or nil expected");
+    const Event event = event_argument(L, 2, "set");
+    const Tag tag = existing_tag(L, given);
     if (!accepts_method(tag, event)) {
         constexpr const char* TYPES[]{"userdata", "nil", "number", "string", "table", "function"};
         raise(L, std::string("cannot change `") + name_of(event) + "' tag method for type `" + TYPES[tag] + "'" +
@@ -166,8 +171,9 @@ int copytagmethods(lua_State* L) {
     return 1;
 }
 
+/// Only a missing message goes unreported: nil is a wrong argument, like any other that is not a string.
 int error(lua_State* L) {
-    if (lua_isnoneornil(L, 1)) raise_reported(L);
+    if (lua_isnone(L, 1)) raise_reported(L);
     raise(L, text_argument(L, 1));
 }
 

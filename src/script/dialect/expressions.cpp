@@ -48,8 +48,10 @@ Translator::Expression Translator::operand() {
         return {start, Kind::test};
     }
     if (copy("-")) {
-        if (Expression negated = expression(UNARY_PRIORITY); negated.kind == Kind::test) make_value(negated);
-        return {start, Kind::arithmetic};
+        Expression negated = expression(UNARY_PRIORITY);
+        if (negated.kind == Kind::test) make_value(negated);
+        // Lua 4.0 negates such a number as it compiles it, and it stays within range.
+        return {start, negated.kind == Kind::numeral ? Kind::numeral : Kind::arithmetic};
     }
     return simple_expression();
 }
@@ -76,7 +78,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     prepare(right);
 
     if (wraps_later) {
-        // Lua 4.0 subtracts a numeral by adding its negative, which an "add" tag method can tell.
+        // Lua 4.0 subtracts a short number by adding its negative, which an "add" tag method can tell.
         if (symbol == "-" && right.kind == Kind::numeral) out.replace(symbol_at, 1, "+ -");
         left.kind = Kind::arithmetic;
     } else if (symbol == "/" || symbol == "^") {
@@ -125,7 +127,7 @@ Translator::Expression Translator::simple_expression() {
 
     if (token.kind == Token::Kind::number) {
         out += "(" + std::to_string(token.number) + ")";
-        result.kind = Kind::numeral;
+        if (token.number >= 0 && token.number <= MAX_SHORT_NUMBER) result.kind = Kind::numeral;
         advance();
     } else if (token.kind == Token::Kind::string) {
         out += quoted(token.text);

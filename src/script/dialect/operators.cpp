@@ -6,9 +6,11 @@
 #include "script/dialect/numbers.h"
 #include "script/dialect/traversal.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace dialect {
 namespace {
@@ -212,6 +214,18 @@ constexpr NamedFunction HELPERS[]{
     {helper::NEXT, next_pair},
 };
 
+struct Interception {
+    Tag tag;
+    Event event;
+};
+
+// Strings convert in arithmetic, plain tables have "index" methods, and tagged ones are kept empty (see set_tag).
+constexpr Interception ALWAYS_INTERCEPTED[]{
+    {STRING_TAG, Event::add},         {STRING_TAG, Event::sub},         {STRING_TAG, Event::mul},
+    {STRING_TAG, Event::div},         {STRING_TAG, Event::unm},         {TABLE_TAG, Event::index},
+    {FIRST_NEW_TAG, Event::gettable}, {FIRST_NEW_TAG, Event::settable},
+};
+
 void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {
     push_metatable(L, tag);
     lua_pushcfunction(L, metamethod.func);
@@ -219,15 +233,29 @@ void set_metamethod(lua_State* L, Tag tag, const luaL_Reg& metamethod) {
     lua_pop(L, 1);
 }
 
+const char* metamethod_of(Event event) { return METAMETHODS[static_cast<int>(event)].name; }
+
+bool serves_every_type(Tag tag, Event event) {
+    return tag == USERDATA_TAG && event >= Event::add && event <= Event::concat;
+}
+
+/// All new tags share the metatable of the first.
+Tag sharing_metatable(Tag tag) { return std::min(tag, Tag{FIRST_NEW_TAG}); }
+
+/// Whether the metatable of `shared` must keep this metamethod.
+bool still_needed(lua_State* L, Tag shared, std::string_view metamethod) {
+    const auto needs = [&](Tag tag, Event event) {
+        const char* name = metamethod_of(event);
+        return name && name == metamethod && (sharing_metatable(tag) == shared || serves_every_type(tag, event));
+    };
+    return std::ranges::any_of(ALWAYS_INTERCEPTED, [&](const auto& base) { return needs(base.tag, base.event); }) ||
+           any_method(L, needs);
+}
+
 } // namespace
 
 void open_operators(lua_State* L) {
-    for (const Event event : {Event::add, Event::sub, Event::mul, Event::div, Event::unm}) {
-        intercept(L, STRING_TAG, event);
-    }
-    intercept(L, TABLE_TAG, Event::index);
-    intercept(L, FIRST_NEW_TAG, Event::gettable);
-    intercept(L, FIRST_NEW_TAG, Event::settable);
+    for (const auto& [tag, event] : ALWAYS_INTERCEPTED) intercept(L, tag, event);
 
     push_new_table(L);
     replace_globals(L);
@@ -245,9 +273,24 @@ void intercept(lua_State* L, Tag tag, Event event) {
     const luaL_Reg& metamethod = METAMETHODS[static_cast<int>(event)];
     if (!metamethod.name) return;
 
-    const bool serves_every_type = tag == USERDATA_TAG && event >= Event::add && event <= Event::concat;
-    if (!serves_every_type) return set_metamethod(L, tag, metamethod);
+    if (!serves_every_type(tag, event)) return set_metamethod(L, tag, metamethod);
     for (Tag each = USERDATA_TAG; each <= FIRST_NEW_TAG; each++) set_metamethod(L, each, metamethod);
+}
+
+void release(lua_State* L, Tag tag, Event event) {
+    const char* metamethod = metamethod_of(event);
+    if (!metamethod) return;
+
+    const bool every_type = serves_every_type(tag, event);
+    const Tag first = every_type ? USERDATA_TAG : sharing_metatable(tag);
+    const Tag last = every_type ? FIRST_NEW_TAG : first;
+    for (Tag shared = first; shared <= last; shared++) {
+        if (still_needed(L, shared, metamethod)) continue;
+        push_metatable(L, shared);
+        lua_pushnil(L);
+        lua_setfield(L, -2, metamethod);
+        lua_pop(L, 1);
+    }
 }
 
 } // namespace dialect

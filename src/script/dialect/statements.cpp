@@ -45,8 +45,9 @@ void Translator::statement() {
     if (copy("local")) return local_statement();
     if (token.is("return")) return return_statement();
 
-    if (copy("break")) {
+    if (token.is("break")) {
         if (!functions.back().open_loops) fail("no loop to break");
+        copy("break");
     } else if (copy("do")) {
         block();
         expect_closing("end", "do", line);

@@ -14,7 +14,7 @@ namespace {
 
 constexpr size_t MAX_DIGITS = 2;
 
-// Without a precision, a string this long is taken whole, NULs included.
+// Without digits of precision, a string this long is taken whole, NULs included.
 constexpr size_t LONG_STRING = 100;
 
 std::string take_size(lua_State* L, std::string_view& text) {
@@ -73,7 +73,9 @@ void add_converted(lua_State* L, TextBuilder& result, const std::string& convers
     if (letter != 's') raise(L, "invalid option in `format'");
 
     const std::string_view text = text_argument(L, index);
-    if (text.size() >= LONG_STRING && !contains(conversion, ".")) return result.add(text);
+    const size_t dot = conversion.find('.');
+    const bool has_precision = dot != conversion.npos && is_digit(conversion[dot + 1]);
+    if (text.size() >= LONG_STRING && !has_precision) return result.add(text);
     add_printed(result, conversion, text.data());
 }
 

@@ -119,10 +119,11 @@ void add_replacement(lua_State* L, const Matcher& matcher, TextBuilder& result) 
         return check_time(L);
     }
 
+    // A '%' at the very end escapes the string's terminating NUL.
     const std::string_view text = *to_text(L, REPLACEMENT);
     for (size_t at = 0; at < text.size(); at++) {
-        const bool escaped = text[at] == '%' && at + 1 < text.size();
-        const char c = escaped ? text[++at] : text[at];
+        const bool escaped = text[at] == '%';
+        const char c = !escaped ? text[at] : ++at < text.size() ? text[at] : '\0';
         if (escaped && is_digit(c)) {
             result.add(matcher.capture(c));
         } else {

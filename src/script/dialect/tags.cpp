@@ -4,6 +4,7 @@
 #include "script/dialect/operators.h"
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <new>
 
@@ -134,11 +135,26 @@ bool push_tag_method(lua_State* L, Tag tag, Event event) {
 }
 
 void set_tag_method(lua_State* L, Tag tag, Event event) {
-    if (!lua_isnil(L, -1)) intercept(L, tag, event);
+    const bool removes = lua_isnil(L, -1);
+    if (!removes) intercept(L, tag, event);
     push_private_table(L, &methods_key);
     lua_insert(L, -2);
     lua_rawseti(L, -2, method_slot(tag, event));
     lua_pop(L, 1);
+    if (removes) release(L, tag, event);
+}
+
+bool any_method(lua_State* L, const std::function<bool(Tag, Event)>& wanted) {
+    push_private_table(L, &methods_key);
+    for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+        const lua_Integer slot = lua_tointeger(L, -2);
+        if (wanted(static_cast<Tag>(slot / EVENT_COUNT), static_cast<Event>(slot % EVENT_COUNT))) {
+            lua_pop(L, 3);
+            return true;
+        }
+    }
+    lua_pop(L, 1);
+    return false;
 }
 
 std::optional<Event> event_served_by(lua_State* L, int function) {

@@ -4,6 +4,7 @@
 #include "script/dialect/values.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace dialect {
@@ -48,6 +49,8 @@ bool accepts_method(Tag tag, Event event);
 bool push_tag_method(lua_State* L, Tag tag, Event event);
 /// Pops a function or nil.
 void set_tag_method(lua_State* L, Tag tag, Event event);
+/// Whether some tag has a method for which `wanted` holds.
+bool any_method(lua_State* L, const std::function<bool(Tag tag, Event event)>& wanted);
 /// The event for which some tag has this function as its method.
 std::optional<Event> event_served_by(lua_State* L, int function);
 

@@ -3,6 +3,7 @@
 
 #include "script/dialect/lexer.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ public:
 private:
     /// Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
     static constexpr size_t MAX_BRANCHES = 3000;
+    /// The largest number that Lua 4.0 holds within an instruction.
+    static constexpr int32_t MAX_SHORT_NUMBER = (1 << 25) - 1;
 
     /// An expression that has been written; it reaches from `start` to the end of the output.
     struct Expression {
@@ -27,7 +30,7 @@ private:
             value,
             variable,   // can be assigned to
             call,       // may give any number of values
-            numeral,    // a value known at translation
+            numeral,    // a number known at translation that fits an instruction of Lua 4.0's, which adds it in place
             arithmetic, // a 64-bit result that is yet to be wrapped
             test,       // a boolean that is yet to become 1 or nil
             either,     // a value whose outermost operator is "or"

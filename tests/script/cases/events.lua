@@ -8,6 +8,11 @@ foreachi({"add", "sub", "mul", "div", "pow", "unm", "concat"}, function(_, e) se
 print(t + 1, 1 - t, t * t, "x" / t, t ^ 2, -t, 1 .. t, t - 1)
 settagmethod(tag1, "mul", function(a, b) return a end)
 print((2147483647 + 1) * t)
+-- A number that fits an instruction is subtracted by adding its negative, even under minus signs.
+local shown = function(a, b, event) return event .. "(" .. b .. ")" end
+settagmethod(tag1, "add", shown)
+settagmethod(tag1, "sub", shown)
+print(t - 1, t - -1, t - (2), t - 33554431, t - 33554432, t - -33554432, t - 2 * 1)
 
 settagmethod(tag(0), "pow", function(a, b) local r = 1; for i = 1, b do r = r * a end; return r end)
 print(2 ^ 3 ^ 2, -2 ^ 2, 2 ^ 31)
