@@ -117,9 +117,9 @@ void Translator::numeric_for(std::string_view index) {
     } else {
         out += ",1";
     }
+    declare_loop_state(index, "(limit)", "(step)");
     expect("do");
     out += ") while " + local(index) + " do do ";
-    declare(index);
     loop_body();
     out += " end " + local(index) + "=" + global(helper::ADVANCE) + "(" + state + ") end";
 }
@@ -132,12 +132,16 @@ void Translator::table_for(std::string_view key) {
     const std::string pair = local(key) + "," + local(item);
     out += "do local " + pair + ",contents=" + global(helper::TRAVERSE) + "(";
     value();
+    declare_loop_state("(table)", key, item);
     expect("do");
     out += ") while " + local(key) + "~=nil do do ";
-    declare(key);
-    declare(item);
     loop_body();
     out += " end " + pair + "=" + global(helper::NEXT) + "(contents," + local(key) + ") end";
+}
+
+/// A loop keeps its state in three locals, which count against the limit; those in parentheses cannot be named.
+void Translator::declare_loop_state(std::string_view first, std::string_view second, std::string_view third) {
+    for (const std::string_view name : {first, second, third}) declare(name);
 }
 
 void Translator::function_statement(int line) {

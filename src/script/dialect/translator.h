@@ -92,6 +92,7 @@ private:
     void for_statement(int line);
     void numeric_for(std::string_view index);
     void table_for(std::string_view key);
+    void declare_loop_state(std::string_view first, std::string_view second, std::string_view third);
     void function_statement(int line);
     void local_statement();
     void return_statement();
