@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <climits>
+#include <cstdio>
 #include <utility>
 
 namespace dialect {
@@ -79,8 +80,8 @@ void Lexer::skip_blanks_and_comments() {
     for (skip_while(is_blank); accept("--"); skip_while(is_blank)) skip_line();
 }
 
-void Lexer::fail(std::string complaint) const {
-    throw SyntaxError{std::move(complaint), std::string(spelling()), line};
+void Lexer::fail(std::string complaint, std::optional<std::string> culprit) const {
+    throw SyntaxError{std::move(complaint), culprit.value_or(std::string(spelling())), line};
 }
 
 Token::Kind Lexer::read_word() {
@@ -145,7 +146,11 @@ void Lexer::read_symbol() {
     if (std::ranges::any_of(LONG_SYMBOLS, [this](std::string_view symbol) { return accept(symbol); })) return;
     const char c = take();
     if (c == '$') fail("unexpected `$' (pragmas are no longer supported)");
-    if (std::iscntrl(static_cast<unsigned char>(c))) fail("invalid control char");
+    if (const auto code = static_cast<unsigned char>(c); std::iscntrl(code)) {
+        char shown[8];
+        std::snprintf(shown, sizeof shown, "0x%02X", code);
+        fail("invalid control char", shown);
+    }
 }
 
 } // namespace dialect

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,7 +42,8 @@ private:
     void skip_line();
     void skip_blanks_and_comments();
     std::string_view spelling() const { return source.substr(start, position - start); }
-    [[noreturn]] void fail(std::string complaint) const;
+    /// The culprit is the text of the token being read, unless it cannot be shown.
+    [[noreturn]] void fail(std::string complaint, std::optional<std::string> culprit = std::nullopt) const;
 
     Token::Kind read_word();
     int32_t read_number();
