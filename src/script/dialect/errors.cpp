@@ -94,13 +94,14 @@ std::string in_old_wording(std::string message) {
 
 /// The virtual machine's own errors begin with a position and are worded as in Lua 5.4.
 std::string message_of_error(lua_State* L) {
-    const std::string message(until_nul(*to_text(L, 1)).substr(0, MAX_MESSAGE));
+    std::string message(until_nul(*to_text(L, 1)).substr(0, MAX_MESSAGE));
     // A traversal that goes on from a key that the table lacks; this one comes without a position.
     if (message == "invalid key to 'next'") return "invalid key for `next'";
     luaL_where(L, 1);
     const std::string_view position = *to_text(L, -1);
-    if (position.empty() || !message.starts_with(position)) return message;
-    return in_old_wording(message.substr(position.size()));
+    if (!position.empty() && message.starts_with(position)) message = in_old_wording(message.substr(position.size()));
+    // Calls through the libraries, such as foreach or dostring, run out of a stack of their own.
+    return message == "C stack overflow" ? "stack overflow" : message;
 }
 
 /// When the script's handler cannot run, or fails, the message goes straight to the player.
