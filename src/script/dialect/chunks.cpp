@@ -1,11 +1,15 @@
 #include "script/dialect/chunks.h"
 
+#include "core/text.h"
 #include "script/dialect/frames.h"
 #include "script/dialect/globals.h"
 #include "script/dialect/interpreter.h"
 #include "script/dialect/lexer.h"
+#include "script/dialect/names.h"
 #include "script/dialect/translator.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace dialect {
@@ -17,20 +21,58 @@ struct Chunk {
     std::string_view source, name;
 };
 
+[[noreturn]] void raise_syntax_error(lua_State* L, std::string_view complaint, std::string_view last_token, int line,
+                                     std::string_view name) {
+    raise(L, std::string(complaint) + ";\n  last token read: `" + std::string(last_token.substr(0, MAX_TOKEN_SHOWN)) +
+                 "' at line " + std::to_string(line) + " in " + short_source(name));
+}
+
+std::string_view without_prefix(std::string_view name) {
+    for (const std::string_view prefix : {LOCAL_PREFIX, UPVALUE_PREFIX}) {
+        if (name.starts_with(prefix)) return name.substr(prefix.size());
+    }
+    return name;
+}
+
 std::string translated(lua_State* L, const Chunk& chunk) {
     if (is_precompiled(chunk.source)) raise(L, "cannot run pre-compiled code");
     try {
         return Translator::translate(chunk.source, [L] { check_time(L); });
     } catch (const SyntaxError& error) {
-        raise(L, error.complaint + ";\n  last token read: `" + error.last_token.substr(0, MAX_TOKEN_SHOWN) +
-                     "' at line " + std::to_string(error.line) + " in " + short_source(chunk.name));
+        raise_syntax_error(L, error.complaint, error.last_token, error.line, chunk.name);
     }
+}
+
+/// Lua 5.4 may still refuse a translation that outgrows a limit of its own, such as that of its registers.
+[[noreturn]] void refuse_translation(lua_State* L, const Chunk& chunk, std::string_view text) {
+    // Under an empty name its message is ":line: complaint near 'token'".
+    lua_pop(L, 1);
+    if (luaL_loadbufferx(L, text.data(), text.size(), "=", "t") != LUA_ERRSYNTAX) lua_error(L);
+    std::string_view message = *to_text(L, -1);
+    message.remove_prefix(std::min<size_t>(message.size(), 1));
+    const std::string line(take_digits(message));
+    message.remove_prefix(std::min<size_t>(message.size(), 2));
+
+    std::string_view token = "<eof>";
+    if (const size_t near = message.rfind(" near "); near != message.npos) {
+        token = message.substr(near + 6);
+        message = message.substr(0, near);
+        if (token.size() >= 2 && token.starts_with('\'') && token.ends_with('\''))
+            token = token.substr(1, token.size() - 2);
+    }
+    const std::string_view complaint =
+        message == "function or expression needs too many registers" ? "function or expression too complex" : message;
+    raise_syntax_error(L, complaint, without_prefix(token), std::atoi(line.c_str()), chunk.name);
 }
 
 int compile(lua_State* L) {
     const auto& chunk = *static_cast<const Chunk*>(lua_touserdata(L, 1));
     const std::string text = translated(L, chunk);
-    if (luaL_loadbufferx(L, text.data(), text.size(), std::string(chunk.name).c_str(), "t") != LUA_OK) lua_error(L);
+    if (const int status = luaL_loadbufferx(L, text.data(), text.size(), std::string(chunk.name).c_str(), "t");
+        status != LUA_OK) {
+        if (status == LUA_ERRSYNTAX) refuse_translation(L, chunk, text);
+        lua_error(L);
+    }
     push_environment(L);
     lua_setupvalue(L, -2, 1);
     return 1;
