@@ -227,7 +227,8 @@ int call(lua_State* L) {
 int results_of_chunk(lua_State* L, int base, Outcome outcome) {
     after_protected_run(L);
     if (outcome != Outcome::done) {
-        constexpr const char* KINDS[]{"ok", "run-time error", "file error", "syntax error", "memory error"};
+        constexpr const char* KINDS[]{"ok",           "run-time error", "file error",
+                                      "syntax error", "memory error",   "error in error handling"};
         lua_pushnil(L);
         lua_pushstring(L, KINDS[static_cast<int>(outcome)]);
     } else if (lua_gettop(L) == base) {

@@ -85,7 +85,7 @@ Outcome run_text(lua_State* L, std::string_view source, std::string_view name) {
     lua_pushcfunction(L, compile);
     lua_pushlightuserdata(L, &chunk);
     const Outcome compiled = protected_call(L, 1);
-    if (compiled != Outcome::done) return compiled == Outcome::memory_error ? compiled : Outcome::syntax_error;
+    if (compiled != Outcome::done) return compiled == Outcome::run_time_error ? Outcome::syntax_error : compiled;
     return protected_call(L, 0);
 }
 

@@ -104,18 +104,24 @@ std::string message_of_error(lua_State* L) {
     return message == "C stack overflow" ? "stack overflow" : message;
 }
 
+// What a run ends with when the script's handler has failed on its message.
+char handler_failed;
+
 /// When the script's handler cannot run, or fails, the message goes straight to the player.
 int report(lua_State* L) {
     if (!lua_isstring(L, 1)) return 0;
     const std::string message = message_of_error(L);
     Interpreter& interpreter = Interpreter::of(L);
-    if (!interpreter.time.is_over()) {
+    const bool over = interpreter.time.is_over();
+    if (!over) {
         if (raw_get_global(L, "_ERRORMESSAGE") != LUA_TFUNCTION) return 0;
         push_text(L, message);
         if (lua_pcall(L, 1, 0, 0) == LUA_OK) return 0;
     }
     interpreter.surroundings.alert(with_traceback(L, message, 0));
-    return 0;
+    if (over) return 0;
+    lua_pushlightuserdata(L, &handler_failed);
+    return 1;
 }
 
 } // namespace
@@ -144,8 +150,10 @@ Outcome protected_call(lua_State* L, int arguments) {
 
     // Lua calls no handler when it is out of memory or out of stack; what is left of the error is its message.
     if (status != LUA_ERRRUN) lua_pcall(L, 1, 0, 0);
+    const bool in_handler = status == LUA_ERRRUN && lua_touserdata(L, -1) == &handler_failed;
     lua_settop(L, handler - 1);
-    return status == LUA_ERRMEM ? Outcome::memory_error : Outcome::run_time_error;
+    if (status == LUA_ERRMEM) return Outcome::memory_error;
+    return in_handler ? Outcome::handler_error : Outcome::run_time_error;
 }
 
 void open_error_handlers(lua_State* L) {

@@ -7,7 +7,7 @@
 
 namespace dialect {
 
-enum class Outcome { done, run_time_error, file_error, syntax_error, memory_error };
+enum class Outcome { done, run_time_error, file_error, syntax_error, memory_error, handler_error };
 
 [[noreturn]] void raise(lua_State* L, std::string_view message);
 /// Unwinds without a message, or because of an error that has had its message.

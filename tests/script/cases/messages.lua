@@ -39,3 +39,7 @@ print(call(dostring, {"x ="}, "x", nil))
 print(call(dostring, {"error()"}, "x", print))
 print(dofile("missing.lua"))
 print(call(function() call(error, {"once"}); print("not reached") end, {}, "x", print))
+-- A handler that fails on its message ends the run in its own way.
+_ERRORMESSAGE = function(message) error("again: " .. message) end
+print(dostring("error('x')"))
+print(dostring("x ="))
