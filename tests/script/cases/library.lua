@@ -14,6 +14,7 @@ print(format("%2$s %1$s %x", "a", "255"), format("%u|%+.3d|%#o|%-3c|", -1, 5, 8,
 print(strlen(format("%.s|%.s|%.1s", strrep("a", 100), "ab", strrep("c", 100))))
 print(format("%q", "a\nb\0"), strsub("abc", -10, 10), strsub("abc", 0), strrep("a", -1) .. strlen(12345))
 print(tonumber(" -12 "), tonumber(""), tonumber("1 1"), tonumber({}), tonumber(11, 2))
+print(tonumber("8000000000000001", 16), tonumber("-ff", 16), tonumber("1ffffffff", 16), tonumber("2147483648"))
 
 local t = {n = 0}
 tinsert(t, 3, "far")
