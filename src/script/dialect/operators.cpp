@@ -242,11 +242,15 @@ bool serves_every_type(Tag tag, Event event) {
 /// All new tags share the metatable of the first.
 Tag sharing_metatable(Tag tag) { return std::min(tag, Tag{FIRST_NEW_TAG}); }
 
+/// Only tables ask for an "index" method; other values may have one to no effect.
+bool takes_effect(Tag tag, Event event) { return event != Event::index || tag == TABLE_TAG || tag >= FIRST_NEW_TAG; }
+
 /// Whether the metatable of `shared` must keep this metamethod.
 bool still_needed(lua_State* L, Tag shared, std::string_view metamethod) {
     const auto needs = [&](Tag tag, Event event) {
         const char* name = metamethod_of(event);
-        return name && name == metamethod && (sharing_metatable(tag) == shared || serves_every_type(tag, event));
+        return name && name == metamethod && takes_effect(tag, event) &&
+               (sharing_metatable(tag) == shared || serves_every_type(tag, event));
     };
     return std::ranges::any_of(ALWAYS_INTERCEPTED, [&](const auto& base) { return needs(base.tag, base.event); }) ||
            any_method(L, needs);
@@ -272,6 +276,7 @@ void open_operators(lua_State* L) {
 void intercept(lua_State* L, Tag tag, Event event) {
     const luaL_Reg& metamethod = METAMETHODS[static_cast<int>(event)];
     if (!metamethod.name) return;
+    if (!takes_effect(tag, event)) return;
 
     if (!serves_every_type(tag, event)) return set_metamethod(L, tag, metamethod);
     for (Tag each = USERDATA_TAG; each <= FIRST_NEW_TAG; each++) set_metamethod(L, each, metamethod);
