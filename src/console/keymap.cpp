@@ -51,7 +51,7 @@ constexpr Remap ROGUELIKE_KEYS[]{
 };
 
 /// Set by the player's pref files.
-std::array<std::optional<KeyBinding>, 128> own_keys;
+std::array<std::optional<KeyBinding>, KEYMAP_KEYS> own_keys;
 
 /// The rogue-like letter of each direction.
 constexpr std::string_view DIRECTION_LETTERS = " bjnh lyku";

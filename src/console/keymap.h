@@ -12,8 +12,11 @@ struct KeyBinding {
 KeyBinding original_commands(int key);
 KeyBinding roguelike_commands(int key);
 
-inline std::array<uint8_t, 128> keymap_cmds;
-inline std::array<uint8_t, 128> keymap_dirs; // 1..9, or 0 for a key that is no direction
+/// One entry for each ASCII code.
+constexpr int KEYMAP_KEYS = 128;
+
+inline std::array<uint8_t, KEYMAP_KEYS> keymap_cmds;
+inline std::array<uint8_t, KEYMAP_KEYS> keymap_dirs; // 1..9, or 0 for a key that is no direction
 
 /// Rebuilds both from the key set that the options choose, and the keys that the player's pref files have set.
 void keymap_init();
