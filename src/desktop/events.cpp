@@ -32,7 +32,7 @@ void queue_keys(std::string_view keys) {
 void set_minimised(bool minimised) {
     if (std::exchange(main_window_minimised, minimised) == minimised) return;
     for (term_data& td : sub_windows()) {
-        if (td.visible) minimised ? hide_window(td) : show_window(td);
+        if (td.visible && !td.closed) minimised ? hide_window(td) : show_window(td);
     }
     gather_sub_windows();
 }
@@ -55,7 +55,7 @@ void window_event(term_data& td, int what) {
     } else if (td.is_main()) {
         main_window_event(what);
     } else if (what == SDL_WINDOWEVENT_CLOSE) {
-        td.visible = false;
+        td.closed = true;
         hide_window(td);
     }
 }

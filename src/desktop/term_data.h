@@ -39,6 +39,7 @@ struct term_data {
 
     Position position{0, 0};
     bool visible = true; // the player's wish, which holds while the main window is minimised
+    bool closed = false; // by the player, until the next start; `visible` is what that start goes by
 
     std::string font_want;
     std::shared_ptr<const Font> font;

@@ -23,10 +23,31 @@ TEST_F(Start, TheFirstRunCreatesAPrivateIniFileAndTheEndWritesItBack) {
     EXPECT_EQ(setting("Main window", "PositionX"), "12");
     EXPECT_EQ(setting("Main window", "PositionY"), "34");
     EXPECT_EQ(setting("Main window", "Font"), "lib/xtra/font/8X13.FON");
-    EXPECT_EQ(setting("Recall window", "Visible"), "0");
-    EXPECT_EQ(setting("Mirror window", "Visible"), "1");
+    EXPECT_EQ(setting("Recall window", "Visible"), "1");
+    EXPECT_EQ(setting("Choice window", "Visible"), "0");
     EXPECT_THAT(*read_file("quellor.ini"), HasSubstr("; Frames per second"));
     EXPECT_EQ(std::filesystem::status("quellor.ini").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST_F(Start, AClosedSubWindowStaysAwayUntilTheNextStart) {
+    run_past_sound_hint({"127.0.0.1"});
+    see("Name        :");
+    desktop.close("Inventory");
+    await("the inventory to go", [&] { return !desktop.shows("Inventory"); });
+
+    // The sub-windows come back in their order, and the equipment is the last of them.
+    desktop.minimise(MAIN);
+    await("the equipment to hide", [&] { return !desktop.shows("Equipment"); });
+    desktop.restore();
+    await("the equipment to return", [&] { return desktop.shows("Equipment"); });
+    EXPECT_FALSE(desktop.shows("Inventory"));
+    desktop.close(MAIN);
+    EXPECT_EQ(client->exit_code(), 0);
+
+    run({"127.0.0.1"});
+    await("the inventory to return", [&] { return desktop.shows("Inventory"); });
+    desktop.close(MAIN);
+    EXPECT_EQ(client->exit_code(), 0);
 }
 
 TEST_F(Start, InstallingAgainKeepsThePlayersFiles) {
