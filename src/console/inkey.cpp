@@ -161,15 +161,11 @@ int read_key(const Request& request, term* callers) {
     return NO_KEY;
 }
 
-} // namespace
-
-int inkey() {
-    const Request request;
+int read_on_main_terminal(const Request& request, bool shows_cursor) {
     if (flush_later) flush_now();
 
     term* const callers = Term;
     const bool cursor_was_visible = Term_get_cursor();
-    const bool shows_cursor = !request.scan && !request.at_command_prompt;
     if (shows_cursor) Term_set_cursor(true);
 
     Term_activate(cav_term[0]);
@@ -181,10 +177,16 @@ int inkey() {
     return key;
 }
 
+} // namespace
+
+int inkey() {
+    const Request request;
+    return read_on_main_terminal(request, !request.scan && !request.at_command_prompt);
+}
+
 int inkey_without_cursor() {
     Term_set_cursor(false);
-    inkey_flag = true;
-    return inkey();
+    return read_on_main_terminal(Request{}, false);
 }
 
 void flush() { flush_later = true; }

@@ -16,7 +16,7 @@ inline bool inkey_interact_macros = false; // no macro expands
 /// The next key; 0 only with inkey_scan.
 int inkey();
 
-/// For screens that mark the place of the next key themselves. It is read as at the command prompt.
+/// For screens that mark the place of the next key themselves. It is not the command prompt: no command macro expands.
 int inkey_without_cursor();
 
 /// Discards what has been typed: at the next inkey, or now.

@@ -170,11 +170,11 @@ void interact_audio() {
     const MenuScreen menu;
     for (;;) {
         draw_mixer();
-        move_cursor(LABEL_ROW, column_of(cur_item));
 
-        // Outside the command prompt the arrow keys' macros work, and the macros of game commands do not.
-        int key = inkey();
-        while (screenshot_key(key)) key = inkey();
+        // The selected label is the mark. Outside the command prompt the arrow keys' macros work, and the macros of
+        // game commands do not.
+        int key = inkey_without_cursor();
+        while (screenshot_key(key)) key = inkey_without_cursor();
         if (key == ESCAPE || key == ctrl('F') || key == ctrl('U')) return;
         handle_key(key);
     }

@@ -35,7 +35,7 @@ TEST_F(Playing, TheMixerFlipsSwitchesAndRemembersItsPlace) {
     EXPECT_EQ(beeps(), 1);
 }
 
-TEST_F(Playing, TheArrowKeysWorkInTheMixerButCommandMacrosDoNot) {
+TEST_F(Playing, TheMixerHidesTheCursorWhileItsArrowKeysWorkAndCommandMacrosDoNot) {
     const std::string right = "\x1Fx4D\r", down = "\x1Fx50\r";
     macro_add(right, "6", MacroKind::hybrid);
     macro_add(down, "2", MacroKind::hybrid);
@@ -45,4 +45,5 @@ TEST_F(Playing, TheArrowKeysWorkInTheMixerButCommandMacrosDoNot) {
     EXPECT_EQ(cfg_audio_music_volume, 90);
     EXPECT_FALSE(cfg_audio_weather);
     EXPECT_TRUE(cfg_audio_master);
+    EXPECT_FALSE(cav_term[0]->scr.cv);
 }
