@@ -63,9 +63,6 @@ Answer await_answer_among_packets(const AnswerDecoder& decode) {
             quit_if_turned_away();
             const PacketHandler handler = next_handler();
             if (!handler) return decode();
-
-            // A lone byte may yet turn out to be the answer; as a packet it can wait until more comes.
-            if (rbuf.unread().size() == 1) return 0;
             if (const int status = handler(); status <= 0) return status;
             Net_flush(); // the server may hold its answer back until it has the handler's
         }

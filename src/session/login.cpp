@@ -101,15 +101,13 @@ void Receive_login() {
 
 bool send_login(std::string_view name) { return send_packet("%c%s", PKT_LOGIN, name) > 0 && Net_flush() > 0; }
 
-/// Packets may come in front of the answer, and the answer may look like the code of a packet.
+/// The first byte is the answer, even where it is also the code of a packet; what follows it stays for later.
 int await_login_answer() {
     quit_unless_whole(await_bytes());
-    uint8_t answer = rbuf.unread().front();
+    quit_if_turned_away();
 
-    // If nothing turns up that can only be an answer, the first byte was it.
-    if (await_answer_among_packets([&] { return Packet_scanf(rbuf, "%c", answer); }) != Answer::whole) {
-        Sockbuf_clear(rbuf);
-    }
+    uint8_t answer;
+    Packet_scanf(rbuf, "%c", answer);
     return answer;
 }
 

@@ -71,13 +71,14 @@ TEST_P(CutStream, GivesTheSameSession) {
 
 INSTANTIATE_TEST_SUITE_P(PiecesOf, CutStream, testing::Values(1, 7, 10000));
 
-TEST_F(Handshake, TheLateEchoOfAKeepaliveIsNotTakenForAnAnswer) {
+TEST_F(Handshake, PacketsWhileThePlayerChoosesAreNotTakenForTheAnswer) {
     reach_overview(server_flags());
     pass_time(2500ms);
+    server.send(PKT_KEEPALIVE);
     type("N\r");
     EXPECT_EQ(server.received(), packet(PKT_KEEPALIVE, PKT_LOGIN, "Ann"));
 
-    server.send(PKT_KEEPALIVE, 3);
+    server.send(3);
     EXPECT_THAT(screen(), HasSubstr("Choose a sex"));
     type("maan\033n  ");
     server.send_bytes(packet(PKT_KEEPALIVE) + play_reply());
@@ -86,14 +87,13 @@ TEST_F(Handshake, TheLateEchoOfAKeepaliveIsNotTakenForAnAnswer) {
 
 class LoginAnswer : public LoggingIn, public testing::WithParamInterface<int> {};
 
-TEST_P(LoginAnswer, LeadsToPlayEvenIfItIsTheCodeOfAPacket) {
+TEST_P(LoginAnswer, LeadsToPlayAtOnceEvenIfItIsTheCodeOfAPacket) {
     skip_motd = true;
     reach_overview(server_flags() + listed("Bob"));
     type("a");
     server.received();
 
     server.send(GetParam());
-    if (receive_tbl[GetParam()]) pass_time(5100ms); // only the silence behind it tells it from a packet
     EXPECT_THAT(server.received(), StartsWith(packet(PKT_PLAY)));
     server.send_bytes(play_reply());
     EXPECT_TRUE(in_game);
@@ -101,18 +101,30 @@ TEST_P(LoginAnswer, LeadsToPlayEvenIfItIsTheCodeOfAPacket) {
 
 INSTANTIATE_TEST_SUITE_P(Byte, LoginAnswer, testing::Values(1, 255, PKT_KEEPALIVE, PKT_MESSAGE, PKT_PAUSE));
 
-TEST_F(Handshake, AServerMayCheckAFileBeforeItAnswers) {
+TEST_F(Handshake, TheLoginAnswerIsTheFirstByteAndWhatFollowsItIsHandledAfterwards) {
+    cname = "Bob";
+    skip_motd = true;
+    reach_overview(server_flags() + listed("Bob"));
+    server.received();
+
+    server.send_bytes(packet(PKT_MESSAGE) + packet(PKT_MESSAGE, "early"));
+    EXPECT_THAT(server.received(), StartsWith(packet(PKT_PLAY)));
+    server.send_bytes(play_reply());
+    EXPECT_TRUE(in_game);
+    EXPECT_EQ(last_message(), "early");
+}
+
+TEST_F(Handshake, AServerMayCheckAFileBeforeItLetsThePlayerIn) {
     const std::string check = packet(PKT_FILE, 3, i16{9}, "none"), sum = packet(PKT_FILE, 6, i16{9}, i32{0});
     cname = "Bob";
     skip_motd = true;
     reach_overview(server_flags() + listed("Bob"));
 
-    for (const std::string& answer : {packet(0), play_reply()}) {
-        server.received();
-        server.send_bytes(check);
-        EXPECT_EQ(server.received(), sum);
-        server.send_bytes(answer);
-    }
+    server.send(0);
+    server.received();
+    server.send_bytes(check);
+    EXPECT_EQ(server.received(), sum);
+    server.send_bytes(play_reply());
     EXPECT_TRUE(in_game);
 }
 
