@@ -42,8 +42,10 @@ int read_file_packet(FilePacket& file) {
     return packet.status();
 }
 
-void answer(TransferId id, DownloadResult result) {
-    send_packet("%c%c%hd", PKT_FILE, result == DownloadResult::done ? PKT_FILE_ACK : PKT_FILE_ERR, id);
+/// 1, or the codec's failure when there is no room for it, which ends the connection rather than leave the server
+/// waiting for an answer that never comes.
+int answer(TransferId id, DownloadResult result) {
+    return send_packet("%c%c%hd", PKT_FILE, result == DownloadResult::done ? PKT_FILE_ACK : PKT_FILE_ERR, id);
 }
 
 DownloadResult begin_download(TransferId id, const std::string& name) {
@@ -97,18 +99,18 @@ int Receive_file() {
 
     const TransferId id = file.id;
     switch (file.step) {
-    case NO_STEP: break;
-    case PKT_FILE_CHECK: send_packet("%c%c%hd%d", PKT_FILE, PKT_FILE_SUM, id, local_file_check(file.name)); break;
-    case PKT_FILE_INIT: answer(id, begin_download(id, file.name)); break;
-    case PKT_FILE_DATA: answer(id, take_block(file)); break;
-    case PKT_FILE_END:
-        answer(id, finish_download(id));
+    case NO_STEP: return 1;
+    case PKT_FILE_CHECK: return send_packet("%c%c%hd%d", PKT_FILE, PKT_FILE_SUM, id, local_file_check(file.name));
+    case PKT_FILE_INIT: return answer(id, begin_download(id, file.name));
+    case PKT_FILE_DATA: return answer(id, take_block(file));
+    case PKT_FILE_END: {
+        const int answered = answer(id, finish_download(id));
         if (get_xfers_num() == 0) reload_scripts();
-        break;
-    case PKT_FILE_SUM: check_return(id, file.sum); break;
-    case PKT_FILE_ACK: local_file_ack(id); break;
-    case PKT_FILE_ERR: local_file_err(id); break;
-    default: answer(id, DownloadResult::failed);
+        return answered;
     }
-    return 1;
+    case PKT_FILE_SUM: check_return(id, file.sum); return 1;
+    case PKT_FILE_ACK: local_file_ack(id); return 1;
+    case PKT_FILE_ERR: local_file_err(id); return 1;
+    default: return answer(id, DownloadResult::failed);
+    }
 }

@@ -98,6 +98,20 @@ TEST_F(FileTransfer, AFailedDownloadKeepsTheOldFileAndLeavesNothingBehind) {
     EXPECT_EQ(library_size(), files_before);
 }
 
+class UnwrittenAnswer : public FileTransfer, public testing::WithParamInterface<std::string> {};
+
+TEST_P(UnwrittenAnswer, EndsTheConnection) {
+    // Each of these is answered with the four bytes of an ERR, so that the last answer finds too little room.
+    std::string flood;
+    for (int id = 1; id <= 2047; id++) flood += file_packet(99, id);
+    server.send_bytes(flood + GetParam());
+    EXPECT_THAT(warnings(), ElementsAre("Processing packet type (14, 14) failed"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, UnwrittenAnswer,
+                         testing::Values(file_packet(CHECK, 1, "text/a.txt"), file_packet(INIT, 1, "text/a.txt"),
+                                         file_packet(99, 1)));
+
 TEST_F(FileTransfer, AnUploadSendsOneBlockForEachAcknowledgement) {
     const std::string first(256, 'a'), second(256, 'b');
     put_file("scpt/up.lua", first + second);
