@@ -3,6 +3,8 @@
 #include "script/dialect/interpreter.h"
 #include "support/rig.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 namespace {
@@ -36,19 +38,32 @@ struct Bare {
     dialect::Interpreter interpreter;
 };
 
-class Case : public testing::TestWithParam<std::string> {};
-
-TEST_P(Case, PrintsWhatIsExpected) {
-    Bare bare;
-    testing::internal::CaptureStdout();
-    EXPECT_TRUE(bare.interpreter.run(GetParam() + ".lua")) << bare.alerts;
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), Bare::read_case(GetParam() + ".out").value());
+std::vector<std::string> case_names() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(SOURCE_DIR "/tests/script/cases")) {
+        if (entry.path().extension() == ".lua") names.push_back(entry.path().stem());
+    }
+    std::ranges::sort(names);
+    return names;
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialect, Case,
-                         testing::Values("chunks", "debug", "events", "functions", "library", "logic", "loops",
-                                         "messages", "numbers", "strings", "syntax", "tables", "tags"),
-                         [](const auto& info) { return info.param; });
+/// A case holds what Lua 4.0.1 printed when it ran the script on its own: its output and its errors as one stream,
+/// then the exit code.
+class Case : public testing::TestWithParam<std::string> {};
+
+TEST_P(Case, PrintsWhatLua4Printed) {
+    const auto to_output = [](std::string_view text) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+    };
+    dialect::Interpreter interpreter({.alert = to_output, .read_file = Bare::read_case, .time_limit = 100s});
+    testing::internal::CaptureStdout();
+    const bool succeeded = interpreter.run(GetParam() + ".lua");
+    const std::string printed = testing::internal::GetCapturedStdout() + "exit " + (succeeded ? "0" : "1") + "\n";
+    EXPECT_EQ(printed, Bare::read_case(GetParam() + ".out").value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialect, Case, testing::ValuesIn(case_names()), [](const auto& info) { return info.param; });
 
 TEST(Traceback, NamesEachKindOfFrameAndNoneOfTheRunTimes) {
     EXPECT_EQ(Bare().run("object = settag({}, newtag())\n"
@@ -91,7 +106,6 @@ TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
         {"function f() foreach({1}, f) end f()", "stack overflow"},
         {"dofile('main')", "stack overflow"},
         {"settagmethod(tag(nil), 'getglobal', function() return unset end) x = unset", "stack overflow"},
-        {"_ERRORMESSAGE = function(text) error(text) end error('first')", "error: first"},
         {"call(print, {n = 2147483647})", "too many arguments"},
         {"local s = 'x' while 1 do s = s .. s end", "not enough memory"},
         {"strrep('abc', 2147483647)", "not enough memory"},

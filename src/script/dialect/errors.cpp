@@ -107,21 +107,23 @@ std::string message_of_error(lua_State* L) {
 // What a run ends with when the script's handler has failed on its message.
 char handler_failed;
 
-/// When the script's handler cannot run, or fails, the message goes straight to the player.
+/// A handler that fails on its message ends the run in silence. Once the time is over, though, the script's handler
+/// cannot run, and the message goes straight to the player.
 int report(lua_State* L) {
     if (!lua_isstring(L, 1)) return 0;
     const std::string message = message_of_error(L);
     Interpreter& interpreter = Interpreter::of(L);
-    const bool over = interpreter.time.is_over();
-    if (!over) {
+    if (!interpreter.time.is_over()) {
         if (raw_get_global(L, "_ERRORMESSAGE") != LUA_TFUNCTION) return 0;
         push_text(L, message);
         if (lua_pcall(L, 1, 0, 0) == LUA_OK) return 0;
+        if (!interpreter.time.is_over()) {
+            lua_pushlightuserdata(L, &handler_failed);
+            return 1;
+        }
     }
     interpreter.surroundings.alert(with_traceback(L, message, 0));
-    if (over) return 0;
-    lua_pushlightuserdata(L, &handler_failed);
-    return 1;
+    return 0;
 }
 
 } // namespace

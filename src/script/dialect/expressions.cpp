@@ -205,26 +205,39 @@ void Translator::arguments() {
     out += ')';
 }
 
-/// At most one list and one record, in either order, with a semicolon between them.
+/// At most one list and one record, in either order, with a semicolon between them. The helper is handed all the
+/// items in one list, keys and values alternating in the record, for Lua 4.0 stores them in an order of its own.
 void Translator::constructor() {
+    using enum Part::Fields;
     const int line = token.line;
     expect("{");
     out += global(helper::TABLE) + "({";
-    const Fields first = constructor_part();
+    const size_t items_start = out.size();
+    const Part first = constructor_part();
+    Part second;
     if (accept(";")) {
-        // Lua 5.4 would store the list last, over a record that follows it.
-        if (first == Fields::list) out += "},{";
-        if (constructor_part() == first && first != Fields::none) fail("invalid constructor syntax");
+        second = constructor_part();
+        if (second.fields == first.fields && first.fields != none) fail("invalid constructor syntax");
     }
     expect_closing("}", "{", line);
-    out += "})";
+
+    const int items = first.fields == list ? first.count : second.count;
+    const int pairs = first.fields == record ? first.count : second.count;
+    if (items + pairs == 0) {
+        out.replace(items_start - 1, out.npos, ")");
+        return;
+    }
+    out += "}," + std::to_string(items) + "," + std::to_string(pairs);
+    if (first.fields == record && items > 0) out += ",1";
+    out += ")";
 }
 
-Translator::Fields Translator::constructor_part() {
+Translator::Part Translator::constructor_part() {
     const auto part_ends = [this] { return token.is(";") || token.is("}"); };
-    if (part_ends()) return Fields::none;
+    if (part_ends()) return {};
 
     const bool is_record = token.is("[") || (token.kind == Token::Kind::name && look_ahead().is("="));
+    Part part{is_record ? Part::Fields::record : Part::Fields::list};
     do {
         if (is_record) {
             record_field();
@@ -232,23 +245,23 @@ Translator::Fields Translator::constructor_part() {
             enclose(item, "(", ")"); // even the last call of a list gives one item
         }
         out += ',';
+        part.count++;
     } while (accept(",") && !part_ends());
-    return is_record ? Fields::record : Fields::list;
+    return part;
 }
 
 void Translator::record_field() {
-    if (copy("[")) {
-        value();
+    if (accept("[")) {
+        if (Expression key = value(); key.kind == Kind::call) enclose(key, "(", ")");
         expect("]");
     } else if (token.kind == Token::Kind::name) {
-        const std::string key = quoted(expect_name());
-        out += "[" + key;
+        out += quoted(expect_name());
     } else {
         fail("<name> or `[' expected");
     }
     expect("=");
-    out += "]=";
-    value();
+    out += ',';
+    if (Expression item = value(); item.kind == Kind::call) enclose(item, "(", ")");
 }
 
 } // namespace dialect

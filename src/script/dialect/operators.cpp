@@ -2,6 +2,7 @@
 
 #include "script/dialect/errors.h"
 #include "script/dialect/globals.h"
+#include "script/dialect/layout.h"
 #include "script/dialect/names.h"
 #include "script/dialect/numbers.h"
 #include "script/dialect/traversal.h"
@@ -132,22 +133,98 @@ int power(lua_State* L) {
     return 1;
 }
 
-int finish_table(lua_State* L) {
-    if (lua_istable(L, 2)) copy_entries(L, 2, 1);
-    lua_settop(L, 1);
+void give_table_metatable(lua_State* L, int table) {
     push_metatable(L, TABLE_TAG);
-    lua_setmetatable(L, 1);
+    lua_setmetatable(L, table);
+}
+
+// Lua 4.0 stores a constructor's items in groups, each from its last item to its first.
+constexpr int ITEMS_IN_GROUP = 62;
+constexpr int PAIRS_IN_GROUP = 31;
+
+/// Stores `count` items of the list at `items`, where the first is at `offset` + 1, into the table, or only places
+/// them if the list is the table.
+void store_items(lua_State* L, int table, int items, int offset, int count) {
+    for (int group = 0; group < count; group += ITEMS_IN_GROUP) {
+        for (int position = std::min(group + ITEMS_IN_GROUP, count); position > group; position--) {
+            lua_pushinteger(L, position);
+            place_key(L, table);
+            if (table == items) continue;
+            lua_rawgeti(L, items, offset + position);
+            lua_rawseti(L, table, position);
+        }
+    }
+}
+
+/// The same for `count` pairs of a key and a value.
+void store_pairs(lua_State* L, int table, int items, int offset, int count) {
+    for (int group = 0; group < count; group += PAIRS_IN_GROUP) {
+        for (int pair = std::min(group + PAIRS_IN_GROUP, count); pair > group; pair--) {
+            lua_rawgeti(L, items, offset + 2 * pair - 1);
+            lua_pushvalue(L, -1);
+            place_key(L, table);
+            lua_rawgeti(L, items, offset + 2 * pair);
+            lua_rawset(L, table);
+        }
+    }
+}
+
+/// [the items, how many of them form the list, how many pairs form the record[, whether the record comes first]]
+int construct(lua_State* L) {
+    if (lua_isnone(L, 1)) {
+        push_new_table(L);
+        return 1;
+    }
+    const int items = 1;
+    const auto count = static_cast<int>(lua_tointeger(L, 2)), pairs = static_cast<int>(lua_tointeger(L, 3));
+    const bool record_first = !lua_isnone(L, 4);
+    if (pairs == 0) {
+        lay_out(L, items, count);
+        store_items(L, items, items, 0, count);
+        give_table_metatable(L, items);
+        lua_settop(L, items);
+        return 1;
+    }
+
+    lua_createtable(L, count, pairs);
+    const int table = lua_gettop(L);
+    lay_out(L, table, count + pairs);
+    if (record_first) {
+        store_pairs(L, table, items, 0, pairs);
+        store_items(L, table, items, 2 * pairs, count);
+    } else {
+        store_items(L, table, items, 0, count);
+        store_pairs(L, table, items, count, pairs);
+    }
+    give_table_metatable(L, table);
     return 1;
 }
 
 int pack(lua_State* L) {
     const int count = lua_gettop(L);
     lua_createtable(L, count, 1);
-    lua_insert(L, 1);
-    for (int position = count; position > 0; position--) lua_rawseti(L, 1, position);
+    const int table = lua_gettop(L);
+    lay_out(L, table, 0);
+    for (int position = 1; position <= count; position++) {
+        lua_pushinteger(L, position);
+        place_key(L, table);
+        lua_pushvalue(L, position);
+        lua_rawseti(L, table, position);
+    }
+    lua_pushliteral(L, "n");
+    place_key(L, table);
     lua_pushinteger(L, count);
-    lua_setfield(L, 1, "n");
-    return finish_table(L);
+    lua_setfield(L, table, "n");
+    give_table_metatable(L, table);
+    return 1;
+}
+
+/// Lua 5.4 asks for a key that a table lacks, or whose value is nil: one that may have no place yet.
+int store_new_key(lua_State* L) {
+    lua_pushvalue(L, 2);
+    place_key(L, 1);
+    lua_rawset(L, 1);
+    return 0;
 }
 
 int call_bound_method(lua_State* L) {
@@ -205,7 +282,7 @@ int traverse(lua_State* L) {
 constexpr NamedFunction HELPERS[]{
     {helper::WRAP, wrap},
     {helper::POWER, power},
-    {helper::TABLE, finish_table},
+    {helper::TABLE, construct},
     {helper::PACK, pack},
     {helper::METHOD, bind_method},
     {helper::FIRST, first_index},
@@ -260,6 +337,7 @@ bool still_needed(lua_State* L, Tag shared, std::string_view metamethod) {
 
 void open_operators(lua_State* L) {
     for (const auto& [tag, event] : ALWAYS_INTERCEPTED) intercept(L, tag, event);
+    set_metamethod(L, TABLE_TAG, {"__newindex", store_new_key});
 
     push_new_table(L);
     replace_globals(L);

@@ -1,6 +1,7 @@
 #include "script/dialect/tags.h"
 
 #include "script/dialect/errors.h"
+#include "script/dialect/layout.h"
 #include "script/dialect/operators.h"
 
 #include <algorithm>
@@ -103,6 +104,7 @@ void set_tag(lua_State* L, int table, Tag tag) {
     } else {
         push_box(L, {tag});
         lua_newtable(L);
+        move_layout(L, table, -1);
         copy_entries(L, table, lua_gettop(L));
         lua_setiuservalue(L, -2, 1);
         lua_rawsetp(L, table, &box_key);
@@ -178,6 +180,7 @@ void push_metatable(lua_State* L, Tag tag) {
 
 void push_new_table(lua_State* L) {
     lua_newtable(L);
+    lay_out(L, -1, 0);
     give_metatable(L, -1, TABLE_TAG);
 }
 
@@ -203,6 +206,8 @@ int raw_get(lua_State* L, int table) {
 
 void raw_set(lua_State* L, int table) {
     on_contents(L, table, 2, [](lua_State* L, int contents) {
+        lua_pushvalue(L, -2);
+        place_key(L, contents);
         lua_rawset(L, contents);
         return 0;
     });

@@ -115,8 +115,11 @@ private:
     void method_call(Expression& object);
     void arguments();
     void constructor();
-    enum class Fields { none, list, record };
-    Fields constructor_part();
+    struct Part {
+        enum class Fields { none, list, record } fields = Fields::none;
+        int count = 0;
+    };
+    Part constructor_part();
     void record_field();
 
     std::function<void()> on_token;

@@ -5,7 +5,7 @@
 
 namespace dialect {
 
-/// Like lua_next, but a list comes first and in its own order, however it was filled.
+/// Like lua_next, in the order of the places that Lua 4.0 gives the keys.
 bool next_entry(lua_State* L, int table);
 
 } // namespace dialect
