@@ -116,6 +116,7 @@ TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
         {"x = 1" + repeated("/1", 100000), "too many syntax levels"},
         {"x = 1" + repeated(" or x", 100000), "too many branches"},
         {"\033Lua", "pre-compiled"},
+        {"print(" + repeated("1, ", 300) + "1)", "function or expression too complex"},
     };
     for (const auto& [source, complaint] : cases) {
         Bare bare;
@@ -127,6 +128,9 @@ TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
 TEST(Limits, NothingOutlastsTheTimeLimit) {
     for (const char* source : {
              "while 1 do end",
+             "function f(n) if n > 0 then f(n - 1) f(n - 1) end end f(60)",
+             "local t = {} for i = 1, 2147483647 do t[1] = i end",
+             "for k, v in {1} do k = nil end",
              "while 1 do call(function() while 1 do end end, {}, 'x', nil) end",
              "while 1 do dostring('repeat until nil') end",
              "_ERRORMESSAGE = function() while 1 do end end error('x')",

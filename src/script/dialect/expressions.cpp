@@ -96,7 +96,8 @@ void Translator::binary_operation(Expression& left, int right_priority) {
 
 void Translator::make_value(Expression& expression) {
     switch (expression.kind) {
-    case Kind::arithmetic: enclose(expression, global(helper::WRAP) + "(", ")"); break;
+    // Shifted to the top of 64 bits and back; see open_operators for a result that is not a number.
+    case Kind::arithmetic: enclose(expression, "((", "<<32)//4294967296)"); break;
     case Kind::test: enclose(expression, "(", " and 1 or nil)"); break;
     default: return;
     }
@@ -126,7 +127,7 @@ Translator::Expression Translator::simple_expression() {
     if (token.is("(")) return parenthesised();
 
     if (token.kind == Token::Kind::number) {
-        out += "(" + std::to_string(token.number) + ")";
+        out += " " + std::to_string(token.number) + " ";
         if (token.number >= 0 && token.number <= MAX_SHORT_NUMBER) result.kind = Kind::numeral;
         advance();
     } else if (token.kind == Token::Kind::string) {

@@ -15,7 +15,10 @@ namespace {
 constexpr int INNERMOST_EXAMINED = 500;
 constexpr int OUTERMOST_EXAMINED = 50;
 
-constexpr size_t MAX_SHORT_SOURCE = 47;
+// How much of a chunk's name messages show: of a name of its own, of a file's name, and of the text itself.
+constexpr size_t MAX_NAME_SHOWN = 79;
+constexpr size_t MAX_FILE_NAME_SHOWN = 67;
+constexpr size_t MAX_TEXT_SHOWN = 63;
 
 bool has_prefix(const char* name, std::string_view prefix) {
     return name && std::string_view(name).starts_with(prefix);
@@ -107,12 +110,12 @@ Frame::Name Frame::name() const {
 std::string_view Frame::source() const { return kind() == "C" ? "=C" : info.source; }
 
 std::string short_source(std::string_view whole) {
-    if (whole.starts_with('=')) return std::string(whole.substr(1, LUA_IDSIZE - 1));
+    if (whole.starts_with('=')) return std::string(whole.substr(1, MAX_NAME_SHOWN));
     if (whole.starts_with('@')) {
-        const size_t skipped = whole.size() - std::min(whole.size() - 1, MAX_SHORT_SOURCE);
+        const size_t skipped = whole.size() - std::min(whole.size() - 1, MAX_FILE_NAME_SHOWN);
         return (skipped > 1 ? "file `..." : "file `") + std::string(whole.substr(skipped)) + "'";
     }
-    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), MAX_SHORT_SOURCE));
+    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), MAX_TEXT_SHOWN));
     return "string \"" + std::string(shown) + (shown.size() < whole.size() ? "...\"" : "\"");
 }
 

@@ -7,8 +7,6 @@
 namespace dialect {
 namespace {
 
-constexpr int INSTRUCTIONS_BETWEEN_CHECKS = 100;
-
 char hooks_key;
 
 int push_hook(lua_State* L, Hook hook) {
@@ -18,11 +16,12 @@ int push_hook(lua_State* L, Hook hook) {
     return type;
 }
 
-/// Lua switches hooks off for a thread that is in one, so the script's function needs a thread that is still watched.
+/// Lua switches hooks off for a thread that is in one; the script's function runs on a thread of its own, which would
+/// take the hooks over, without them.
 void call_on_side_thread(lua_State* L) {
     Interpreter& interpreter = Interpreter::of(L);
     lua_State* side = lua_newthread(L);
-    watch_time(side);
+    lua_sethook(side, nullptr, 0, 0);
     lua_insert(L, -3);
     lua_xmove(L, side, 2);
 
@@ -35,7 +34,6 @@ void call_on_side_thread(lua_State* L) {
 
 void on_event(lua_State* L, lua_Debug* event) {
     check_time(L);
-    if (event->event == LUA_HOOKCOUNT) return;
 
     const auto frame = Frame::active(L, L, 0);
     if (!frame || !frame->is_visible()) return;
@@ -51,8 +49,6 @@ void on_event(lua_State* L, lua_Debug* event) {
 
 } // namespace
 
-void watch_time(lua_State* thread) { lua_sethook(thread, on_event, LUA_MASKCOUNT, INSTRUCTIONS_BETWEEN_CHECKS); }
-
 void exchange_hook(lua_State* L, Hook hook) {
     push_hook(L, hook);
     lua_insert(L, -2);
@@ -60,13 +56,11 @@ void exchange_hook(lua_State* L, Hook hook) {
     lua_insert(L, -2);
     lua_rawseti(L, -2, static_cast<int>(hook));
 
-    int events = LUA_MASKCOUNT;
+    int events = 0;
     if (push_hook(L, Hook::call) != LUA_TNIL) events |= LUA_MASKCALL | LUA_MASKRET;
     if (push_hook(L, Hook::line) != LUA_TNIL) events |= LUA_MASKLINE;
     lua_pop(L, 3);
-    lua_sethook(main_thread(L), on_event, events, INSTRUCTIONS_BETWEEN_CHECKS);
-    // Setting the hook starts its count anew.
-    check_time(L);
+    lua_sethook(main_thread(L), events ? on_event : nullptr, events, 0);
 }
 
 } // namespace dialect

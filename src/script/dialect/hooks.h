@@ -1,11 +1,9 @@
-// The one hook that Lua 5.4 calls while scripts run: it watches the time and serves the scripts' own debug hooks.
+// The hook that Lua 5.4 calls while a script's own debug hooks are set.
 #pragma once
 
 #include "script/dialect/values.h"
 
 namespace dialect {
-
-void watch_time(lua_State* thread);
 
 enum class Hook { call, line };
 

@@ -2,7 +2,6 @@
 
 #include "script/dialect/chunks.h"
 #include "script/dialect/errors.h"
-#include "script/dialect/hooks.h"
 #include "script/dialect/libraries.h"
 #include "script/dialect/operators.h"
 #include "script/dialect/tags.h"
@@ -35,7 +34,6 @@ Interpreter::Interpreter(Surroundings given) : surroundings(std::move(given)), t
     thread = lua_newstate(allocate, this);
     if (!thread) throw std::bad_alloc();
     owner(thread) = this;
-    watch_time(thread);
     protect([](lua_State* L) {
         open_tags(L);
         open_operators(L);
@@ -88,6 +86,10 @@ void* Interpreter::allocate(void* self, void* block, size_t old_size, size_t new
     }
     interpreter.memory_used = others + new_size;
     return resized;
+}
+
+void check_time_now_and_then(lua_State* L) {
+    if (Interpreter::of(L).time.due()) check_time(L);
 }
 
 void check_time(lua_State* L) {

@@ -59,5 +59,7 @@ private:
 
 /// Raises an error once the time is over. Whatever may loop without running script code calls it.
 void check_time(lua_State* L);
+/// The same, for what runs very often: only each so many times.
+void check_time_now_and_then(lua_State* L);
 
 } // namespace dialect

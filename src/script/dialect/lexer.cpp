@@ -103,28 +103,34 @@ int32_t Lexer::read_number() {
     return *number;
 }
 
+/// An error names the string as far as it has been read, with its escapes in place.
 std::string Lexer::read_string() {
     const char quote = take();
     std::string text;
     for (;;) {
-        if (at_end() || peek() == '\n') fail("unfinished string");
+        if (at_end() || peek() == '\n') fail("unfinished string", quote + text);
         const char c = take();
         if (c == quote) return text;
-        text += c == '\\' && !at_end() ? read_escape() : c;
+        if (c != '\\' || at_end()) {
+            text += c;
+        } else if (const int code = read_escape(); code <= UCHAR_MAX) {
+            text += static_cast<char>(code);
+        } else {
+            fail("escape sequence too large", quote + text);
+        }
     }
 }
 
-char Lexer::read_escape() {
+int Lexer::read_escape() {
     if (is_digit(peek())) {
         int code = 0;
         for (int digits = 0; digits < 3 && is_digit(peek()); digits++) code = code * 10 + (take() - '0');
-        if (code > UCHAR_MAX) fail("escape sequence too large");
-        return static_cast<char>(code);
+        return code;
     }
     constexpr std::string_view LETTERS = "abfnrtv", MEANINGS = "\a\b\f\n\r\t\v";
     const char c = take();
     const size_t known = LETTERS.find(c);
-    return known == LETTERS.npos ? c : MEANINGS[known];
+    return static_cast<unsigned char>(known == LETTERS.npos ? c : MEANINGS[known]);
 }
 
 std::string Lexer::read_long_string() {

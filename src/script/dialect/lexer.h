@@ -48,7 +48,7 @@ private:
     Token::Kind read_word();
     int32_t read_number();
     std::string read_string();
-    char read_escape();
+    int read_escape();
     std::string read_long_string();
     void read_symbol();
 

@@ -9,6 +9,10 @@ namespace dialect {
 inline constexpr std::string_view LOCAL_PREFIX = "v_";
 inline constexpr std::string_view UPVALUE_PREFIX = "u_";
 
+/// What a chunk has left to run before it looks at the clock: a local of the chunk while it has room for one.
+inline constexpr std::string_view BUDGET = "b_";
+inline constexpr char BUDGET_FIELD[] = "(budget)"; // its place among the globals in a chunk that has no room
+
 /// What translated code calls where the two languages differ. They sit among the globals under names that no script
 /// can spell.
 namespace helper {
@@ -21,6 +25,7 @@ inline constexpr char FIRST[] = "(first)";       // start, limit, step -> first 
 inline constexpr char ADVANCE[] = "(advance)";   // index, limit, step -> next index or nil
 inline constexpr char TRAVERSE[] = "(traverse)"; // table -> its first key and value, table
 inline constexpr char NEXT[] = "(next)";         // table, key -> the next key and value, or nil
+inline constexpr char RENEW[] = "(renew)";       // -> the budget, once it is sure that there is time left
 } // namespace helper
 
 } // namespace dialect

@@ -2,6 +2,7 @@
 
 #include "script/dialect/errors.h"
 #include "script/dialect/globals.h"
+#include "script/dialect/interpreter.h"
 #include "script/dialect/layout.h"
 #include "script/dialect/names.h"
 #include "script/dialect/numbers.h"
@@ -46,8 +47,38 @@ bool make_number(lua_State* L, int index) {
     return true;
 }
 
+// A tag method may give a string as the result of + - * or of a negation. The translation wraps such results with a
+// shift, which would turn a string that holds a number into that number; so that string travels in a box, which the
+// shift leaves alone and the division after it opens again.
+char text_box_key;
+
+bool is_text_box(lua_State* L, int index) {
+    if (lua_type(L, index) != LUA_TUSERDATA || !lua_getmetatable(L, index)) return false;
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &text_box_key);
+    const bool is_box = lua_rawequal(L, -1, -2);
+    lua_pop(L, 2);
+    return is_box;
+}
+
+void open_text_box(lua_State* L, int index) {
+    if (!is_text_box(L, index)) return;
+    lua_getiuservalue(L, index, 1);
+    lua_replace(L, index);
+}
+
+void box_numeric_text(lua_State* L) {
+    if (lua_type(L, -1) != LUA_TSTRING || !to_number(L, -1)) return;
+    lua_newuserdatauv(L, 0, 1);
+    lua_insert(L, -2);
+    lua_setiuservalue(L, -2, 1);
+    lua_rawgetp(L, LUA_REGISTRYINDEX, &text_box_key);
+    lua_setmetatable(L, -2);
+}
+
 template <Event event, int operation>
 int arithmetic(lua_State* L) {
+    open_text_box(L, 1);
+    open_text_box(L, 2);
     const bool left_is_number = make_number(L, 1);
     if (left_is_number && make_number(L, 2)) {
         lua_arith(L, operation);
@@ -59,7 +90,33 @@ int arithmetic(lua_State* L) {
         lua_replace(L, 2);
     }
     if (!call_binary_method(L, event)) wrong_operand(L, left_is_number ? 2 : 1, "perform arithmetic on");
+    if (event != Event::div) box_numeric_text(L);
     return 1;
+}
+
+/// The shift and the division that wrap the result of + - *, for a value that is not a number.
+int pass_through(lua_State* L) {
+    lua_settop(L, 1);
+    return 1;
+}
+
+int open_box(lua_State* L) {
+    lua_settop(L, 1);
+    open_text_box(L, 1);
+    return 1;
+}
+
+void make_text_box_metatable(lua_State* L) {
+    constexpr luaL_Reg METAMETHODS[]{{"__add", arithmetic<Event::add, LUA_OPADD>},
+                                     {"__sub", arithmetic<Event::sub, LUA_OPSUB>},
+                                     {"__mul", arithmetic<Event::mul, LUA_OPMUL>},
+                                     {"__unm", arithmetic<Event::unm, LUA_OPUNM>},
+                                     {"__shl", pass_through},
+                                     {"__idiv", open_box},
+                                     {}};
+    lua_newtable(L);
+    luaL_setfuncs(L, METAMETHODS, 0);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &text_box_key);
 }
 
 int less_than(lua_State* L) {
@@ -257,12 +314,14 @@ int first_index(lua_State* L) {
 }
 
 int advance_index(lua_State* L) {
+    check_time_now_and_then(L);
     if (!lua_isinteger(L, 1)) raise(L, "`for' index must be a number");
     push_index_within_limit(L, lua_tointeger(L, 1) + lua_tointeger(L, 3));
     return 1;
 }
 
 int next_pair(lua_State* L) {
+    check_time_now_and_then(L);
     lua_settop(L, 2);
     return next_entry(L, 1) ? 2 : 0;
 }
@@ -279,6 +338,15 @@ int traverse(lua_State* L) {
     return 3;
 }
 
+// Loops and calls renew it when it runs out.
+constexpr lua_Integer BUDGET = 1000;
+
+int renew_budget(lua_State* L) {
+    check_time(L);
+    lua_pushinteger(L, BUDGET);
+    return 1;
+}
+
 constexpr NamedFunction HELPERS[]{
     {helper::WRAP, wrap},
     {helper::POWER, power},
@@ -289,6 +357,7 @@ constexpr NamedFunction HELPERS[]{
     {helper::ADVANCE, advance_index},
     {helper::TRAVERSE, traverse},
     {helper::NEXT, next_pair},
+    {helper::RENEW, renew_budget},
 };
 
 struct Interception {
@@ -338,6 +407,11 @@ bool still_needed(lua_State* L, Tag shared, std::string_view metamethod) {
 void open_operators(lua_State* L) {
     for (const auto& [tag, event] : ALWAYS_INTERCEPTED) intercept(L, tag, event);
     set_metamethod(L, TABLE_TAG, {"__newindex", store_new_key});
+    for (Tag tag = USERDATA_TAG; tag <= FIRST_NEW_TAG; tag++) {
+        set_metamethod(L, tag, {"__shl", pass_through});
+        set_metamethod(L, tag, {"__idiv", pass_through});
+    }
+    make_text_box_metatable(L);
 
     push_new_table(L);
     replace_globals(L);
@@ -348,6 +422,8 @@ void open_operators(lua_State* L) {
         lua_pushcfunction(L, function);
         lua_rawset(L, -3);
     }
+    lua_pushinteger(L, 0);
+    lua_setfield(L, -2, BUDGET_FIELD);
     lua_pop(L, 1);
 }
 

@@ -75,6 +75,7 @@ void Translator::while_statement(int line) {
     condition();
     expect("do");
     out += " do ";
+    count_down();
     loop_body();
     expect_closing("end", "while", line);
     out += " end";
@@ -83,6 +84,7 @@ void Translator::while_statement(int line) {
 /// The body gets a block of its own, because the condition does not see its locals.
 void Translator::repeat_statement(int line) {
     out += "do ";
+    count_down();
     loop_body();
     expect_closing("until", "repeat", line);
     out += " end until ";
@@ -186,6 +188,7 @@ void Translator::function_body(int line, bool is_method) {
     out += "function";
     functions.emplace_back();
     parameters(is_method);
+    count_down();
     block();
     expect_closing("end", "function", line);
     out += " end";

@@ -22,15 +22,19 @@ public:
 
     /// Once found to be over, the time stays over until the next run.
     bool check();
+    /// For what runs often and has no check of its own: whether this time is one for a check.
+    bool due() { return ++steps % STEPS_BETWEEN_CHECKS == 0; }
     bool is_over() const { return overrun; }
 
 private:
     using Clock = std::chrono::steady_clock;
+    static constexpr unsigned STEPS_BETWEEN_CHECKS = 1024;
 
     void read_watch();
 
     Duration limit, allowance, left{}, last_reading{};
     Clock::time_point earliest_end;
+    unsigned steps = 0;
     bool running = false;
     bool overrun = false;
 };

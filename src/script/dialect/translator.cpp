@@ -1,5 +1,6 @@
 #include "script/dialect/translator.h"
 
+#include "core/text.h"
 #include "script/dialect/names.h"
 
 #include <algorithm>
@@ -12,6 +13,9 @@ constexpr size_t MAX_NESTING = 200;
 constexpr size_t MAX_LOCALS = 200;
 constexpr size_t MAX_UPVALUES = 200;
 
+/// Lua 5.4's own limit of locals, less those that a statement of the translation may add for a moment.
+constexpr size_t ROOM_FOR_BUDGET = 198;
+
 std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + "'"; }
 
 } // namespace
@@ -21,6 +25,7 @@ std::string Translator::translate(std::string_view source, std::function<void()>
     translator.check_limit(source.size(), MAX_SOURCE_BYTES, "bytes in a chunk");
     translator.block();
     if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
+    translator.place_budget();
     return std::move(translator.out);
 }
 
@@ -94,6 +99,42 @@ void Translator::enclose(Expression& expression, std::string_view before, std::s
 void Translator::declare(std::string_view name) {
     functions.back().locals.push_back(name);
     check_limit(functions.back().locals.size(), MAX_LOCALS, "local variables");
+    if (functions.size() == 1) main_locals = std::max(main_locals, functions.back().locals.size());
+}
+
+/// Lua 5.4 runs loops and calls without a hook, so each spends a little of the budget, and renews it when it is gone.
+/// The text goes on the line of the next token, which has code of its own to run.
+void Translator::count_down() {
+    mark();
+    const std::string budget(BUDGET);
+    out += budget + "=" + budget + "-1 if " + budget + "<0 then " + budget + "=" + global(helper::RENEW) + "() end ";
+}
+
+/// The budget is a local of the chunk, or else a field of the environment, which is slower.
+void Translator::place_budget() {
+    if (main_locals <= ROOM_FOR_BUDGET) {
+        out.insert(0, "local " + std::string(BUDGET) + "=0;");
+        return;
+    }
+    // The translation spells out strings between double quotes, and names that are not its own with a prefix.
+    std::string spelled;
+    for (size_t at = 0; at < out.size();) {
+        if (out[at] == '"') {
+            size_t end = at + 1;
+            while (out[end] != '"') end += out[end] == '\\' ? 2 : 1;
+            spelled.append(out, at, end + 1 - at);
+            at = end + 1;
+        } else if (is_letter(out[at]) || out[at] == '_') {
+            size_t end = at;
+            while (end < out.size() && (is_letter(out[end]) || is_digit(out[end]) || out[end] == '_')) end++;
+            const std::string_view name(out.data() + at, end - at);
+            spelled += name == BUDGET ? global(BUDGET_FIELD) : std::string(name);
+            at = end;
+        } else {
+            spelled += out[at++];
+        }
+    }
+    out = std::move(spelled);
 }
 
 /// How many functions further out `name` is a local: 0 for the current one, nothing for a global.

@@ -68,6 +68,8 @@ private:
     bool copy(std::string_view symbol);
     void expect(std::string_view symbol);
     void expect_closing(std::string_view symbol, std::string_view opener, int opened_at);
+    void count_down();
+    void place_budget();
     std::string_view expect_name();
     [[noreturn]] void fail(std::string complaint, std::string_view culprit = {}) const;
     void check_limit(size_t count, size_t limit, std::string_view what) const;
@@ -129,6 +131,7 @@ private:
     std::string out;
     int out_line = 1;
     int depth = 0;
+    size_t main_locals = 0;             // the most that the main chunk has had at once
     std::vector<Function> functions{1}; // from the main chunk inwards
 };
 
