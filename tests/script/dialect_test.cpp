@@ -111,10 +111,11 @@ TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
         {"strrep('abc', 2147483647)", "not enough memory"},
         {"strfind(strrep('a', 9999), strrep('a?', 9999))", "pattern too complex"},
         {"sort({1, 2, 3, 4, 5}, function() return 1 end)", "invalid order function"},
-        {"x = " + repeated("(", 100000), "too many syntax levels"},
         {repeated("do ", 100000), "too many syntax levels"},
+        {"x = " + repeated("{", 100000), "too many syntax levels"},
+        {"x = " + repeated("f(", 100000), "too many syntax levels"},
+        {repeated("if x then ", 300) + repeated("end ", 300), "too many syntax levels (limit=180)"},
         {"x = 1" + repeated("/1", 100000), "too many syntax levels"},
-        {"x = 1" + repeated(" or x", 100000), "too many branches"},
         {"\033Lua", "pre-compiled"},
         {"print(" + repeated("1, ", 300) + "1)", "function or expression too complex"},
     };
@@ -122,6 +123,32 @@ TEST(Limits, WhatOutgrowsALimitIsAnErrorAndTheNextScriptRuns) {
         Bare bare;
         EXPECT_THAT(bare.run(source), HasSubstr(complaint)) << source.substr(0, 80);
         EXPECT_EQ(bare.run("_ALERT((-2147483647 - 1) / -1" + repeated(" + 1", 1000) + ")"), "-2147482648");
+    }
+}
+
+std::string else_ifs(int branches) {
+    std::string chain = "if v == 0 then _ALERT('0')";
+    for (int branch = 1; branch < branches; branch++)
+        chain += "\nelseif v == " + std::to_string(branch) + " then _ALERT('" + std::to_string(branch) + "')";
+    return chain + "\nelse _ALERT('none') end";
+}
+
+TEST(Limits, LongChainsAndDeepNestingThatLua4TakesAreTaken) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"_ALERT(" + repeated("(", 100000) + "'a'" + repeated(")", 100000) + ")", "a"},
+        {"x = " + repeated("((", 300) + "1" + repeated(") + 1)", 300) + " _ALERT(x)", "301"},
+        {"_ALERT(nil" + repeated(" or nil", 20000) + " or 'b')", "b"},
+        {"_ALERT(1" + repeated(" and 1", 20000) + " and 'c')", "c"},
+        {"_ALERT(1 or nil" + repeated(" or nil", 150) + " and 'd')", "d"},
+        {"_ALERT(''" + repeated(" .. 'e'", 249) + ")", repeated("e", 249)},
+        {"x = " + repeated("{", 250) + repeated("}", 250) + " _ALERT(type(x[1][1]))", "table"},
+        {"x = {" + repeated("{1, {}; a = {2}},", 300) + "} _ALERT(x[300].a[1] .. getn(x))", "2300"},
+        {"v = 19999 " + else_ifs(20000), "19999"},
+        {"v = 20000 " + else_ifs(20000), "none"},
+        {"v = 7 " + else_ifs(1500), "7"},
+    };
+    for (const auto& [source, alerted] : cases) {
+        EXPECT_EQ(Bare().run(source), alerted) << source.substr(0, 80);
     }
 }
 

@@ -34,13 +34,23 @@ std::string_view without_prefix(std::string_view name) {
     return name;
 }
 
-std::string translated(lua_State* L, const Chunk& chunk) {
+std::string translated(lua_State* L, const Chunk& chunk, size_t max_nesting = Translator::MAX_NESTING) {
     if (is_precompiled(chunk.source)) raise(L, "cannot run pre-compiled code");
     try {
-        return Translator::translate(chunk.source, [L] { check_time(L); });
+        return Translator::translate(
+            chunk.source, [L] { check_time(L); }, max_nesting);
     } catch (const SyntaxError& error) {
         raise_syntax_error(L, error.complaint, error.last_token, error.line, chunk.name);
     }
+}
+
+/// Lua 5.4 names no place when its compiler runs out of stack. If the chunk nests too deeply, a translation that keeps
+/// to the compiler's depth names one; otherwise the stack was all but used up before the compiler began, and a
+/// compilation with the message handler in place reports that as any other overflow.
+int compile_anew(lua_State* L, const Chunk& chunk, std::string_view text) {
+    translated(L, chunk, Translator::MAX_NESTING_5_4);
+    lua_settop(L, 1);
+    return luaL_loadbufferx(L, text.data(), text.size(), std::string(chunk.name).c_str(), "t");
 }
 
 /// Lua 5.4 may still refuse a translation that outgrows a limit of its own, such as that of its registers.
@@ -65,13 +75,27 @@ std::string translated(lua_State* L, const Chunk& chunk) {
     raise_syntax_error(L, complaint, without_prefix(token), std::atoi(line.c_str()), chunk.name);
 }
 
+/// text, name -> status, chunk or message. Run without a message handler, which Lua 5.4 would call for an error of
+/// its compiler's own.
+int load_text(lua_State* L) {
+    const std::string_view text = *to_text(L, 1);
+    lua_pushinteger(L, luaL_loadbufferx(L, text.data(), text.size(), lua_tostring(L, 2), "t"));
+    lua_insert(L, -2);
+    return 2;
+}
+
 int compile(lua_State* L) {
     const auto& chunk = *static_cast<const Chunk*>(lua_touserdata(L, 1));
     const std::string text = translated(L, chunk);
-    if (const int status = luaL_loadbufferx(L, text.data(), text.size(), std::string(chunk.name).c_str(), "t");
-        status != LUA_OK) {
+    lua_pushcfunction(L, load_text);
+    push_text(L, text);
+    push_text(L, chunk.name);
+    if (lua_pcall(L, 2, 2, 0) != LUA_OK) lua_error(L);
+    if (const auto status = lua_tointeger(L, -2); status != LUA_OK) {
         if (status == LUA_ERRSYNTAX) refuse_translation(L, chunk, text);
-        lua_error(L);
+        if (status != LUA_ERRRUN || to_text(L, -1) != "C stack overflow" || compile_anew(L, chunk, text) != LUA_OK) {
+            lua_error(L);
+        }
     }
     push_environment(L);
     lua_setupvalue(L, -2, 1);

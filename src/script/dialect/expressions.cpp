@@ -35,23 +35,34 @@ bool reserved_in_5_4(std::string_view name) {
 Translator::Expression Translator::expression(int weaker_than) {
     const Nested nested(*this);
     Expression left = operand();
-    for (const BinaryOperator* op; (op = binary_operator(token)) && op->left_priority > weaker_than;) {
-        binary_operation(left, op->right_priority);
-    }
+    operations(left, weaker_than);
     return left;
+}
+
+/// The binary operators that follow an operand and bind more tightly than `weaker_than`.
+void Translator::operations(Expression& left, int weaker_than) {
+    for (const BinaryOperator* op; (op = binary_operator(token)) && op->left_priority > weaker_than;) {
+        if (token.is("..")) {
+            concatenation(left);
+        } else {
+            binary_operation(left, op->right_priority);
+        }
+    }
+    if (left.alternatives > OR_GROUP) out += ')';
 }
 
 Translator::Expression Translator::operand() {
     const size_t start = mark();
     if (copy("not")) {
         if (Expression negated = expression(UNARY_PRIORITY); negated.kind != Kind::test) make_value(negated);
-        return {start, Kind::test};
+        return {.start = start, .kind = Kind::test, .top = UNARY_5_4};
     }
     if (copy("-")) {
         Expression negated = expression(UNARY_PRIORITY);
         if (negated.kind == Kind::test) make_value(negated);
         // Lua 4.0 negates such a number as it compiles it, and it stays within range.
-        return {start, negated.kind == Kind::numeral ? Kind::numeral : Kind::arithmetic};
+        return {
+            .start = start, .kind = negated.kind == Kind::numeral ? Kind::numeral : Kind::arithmetic, .top = UNARY_5_4};
     }
     return simple_expression();
 }
@@ -65,15 +76,24 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     };
 
     prepare(left);
-    if (symbol == "and" || symbol == "or") check_limit(++functions.back().logical_operators, MAX_BRANCHES, "branches");
+    if (symbol != "or" && left.alternatives > OR_GROUP) out += ')';
     // "and" binds no tighter than "or".
-    if (symbol == "and" && left.kind == Kind::either) enclose(left, "(", ")");
+    if (symbol == "and" && left.kind == Kind::either) {
+        enclose(left, "(", ")");
+        left.top = ATOMIC;
+    }
     advance();
 
     // There is one order event, "lt": a <= b means not (a > b).
     const bool negated = symbol == "<=" || symbol == ">=";
     const size_t symbol_at = out.size() + 1;
     out.append(" ").append(symbol == "^" ? "," : symbol == "<=" ? ">" : symbol == ">=" ? "<" : symbol).append(" ");
+    // A long chain of "or" is cut into groups, which Lua 5.4 compiles in linear time.
+    const size_t alternatives = symbol == "or" ? left.alternatives + 1 : 0;
+    if (alternatives > OR_GROUP && alternatives % OR_GROUP == 1) {
+        if (alternatives > OR_GROUP + 1) out.insert(symbol_at - 1, ")");
+        out += '(';
+    }
     Expression right = expression(right_priority);
     prepare(right);
 
@@ -81,17 +101,46 @@ void Translator::binary_operation(Expression& left, int right_priority) {
         // Lua 4.0 subtracts a short number by adding its negative, which an "add" tag method can tell.
         if (symbol == "-" && right.kind == Kind::numeral) out.replace(symbol_at, 1, "+ -");
         left.kind = Kind::arithmetic;
+        left.top = symbol == "*" ? PRODUCT_5_4 : SUM_5_4;
     } else if (symbol == "/" || symbol == "^") {
         enclose(left, global(symbol == "/" ? helper::WRAP : helper::POWER) + "(", ")");
         left.kind = Kind::value;
+        left.top = ATOMIC;
     } else if (symbol == "or") {
         left.kind = Kind::either;
-    } else if (symbol == "and" || symbol == "..") {
+        left.top = OR_5_4;
+    } else if (symbol == "and") {
         left.kind = Kind::value;
+        left.top = AND_5_4;
     } else {
         if (negated) enclose(left, " not(", ")");
         left.kind = Kind::test;
+        left.top = negated ? UNARY_5_4 : COMPARISON_5_4;
     }
+    left.alternatives = alternatives;
+}
+
+/// Lua 5.4 parses a run of concatenations by recursion, so a long one goes to a helper that concatenates alike.
+void Translator::concatenation(Expression& left) {
+    constexpr int RIGHT_OF_CONCATENATION = 4;
+    constexpr std::string_view SEPARATOR = " .. ", COMMA = " ,  ";
+    make_value(left);
+    std::vector<size_t> separators;
+    while (token.is("..")) {
+        advance();
+        separators.push_back(out.size());
+        out += SEPARATOR;
+        Expression right = expression(RIGHT_OF_CONCATENATION);
+        make_value(right);
+    }
+    left.top = CONCAT_5_4;
+    if (separators.size() >= LONG_CONCATENATION) {
+        for (const size_t at : separators) out.replace(at, SEPARATOR.size(), COMMA);
+        enclose(left, global(helper::CONCAT) + "(", ")");
+        left.top = ATOMIC;
+    }
+    left.kind = Kind::value;
+    left.alternatives = 0;
 }
 
 void Translator::make_value(Expression& expression) {
@@ -102,6 +151,7 @@ void Translator::make_value(Expression& expression) {
     default: return;
     }
     expression.kind = Kind::value;
+    expression.top = ATOMIC;
 }
 
 Translator::Expression Translator::value() {
@@ -135,6 +185,7 @@ Translator::Expression Translator::simple_expression() {
         advance();
     } else if (token.is("{")) {
         constructor();
+        result.kind = Kind::table;
     } else if (accept("function")) {
         function_body(line, false);
     } else if (!copy("nil")) {
@@ -143,13 +194,40 @@ Translator::Expression Translator::simple_expression() {
     return result;
 }
 
-/// Parentheses do not cut a call down to one value, as they would in Lua 5.4.
+/// Parentheses do not cut a call down to one value, as they would in Lua 5.4. A run of them is read in a loop, and
+/// within it those that Lua 5.4 would not need are left out.
 Translator::Expression Translator::parenthesised() {
-    expect("(");
+    size_t open = 0;
+    while (accept("(")) open++;
     Expression inner = expression();
-    expect(")");
-    if (inner.kind != Kind::call) enclose(inner, "(", ")");
-    return inner;
+    for (;;) {
+        expect(")");
+        open--;
+        const BinaryOperator* next = open > 0 ? binary_operator(token) : nullptr;
+        if (open > 0 && (token.is(")") || (next && keeps_whole(inner, next->symbol)))) {
+            if (next) operations(inner, 0);
+            continue;
+        }
+        if (inner.kind != Kind::call) {
+            enclose(inner, "(", ")");
+            inner.top = ATOMIC;
+        }
+        if (open == 0) return inner;
+        operations(inner, 0);
+    }
+}
+
+/// Whether the translation of `symbol` applied to `left` leaves `left` its left operand without parentheses.
+bool Translator::keeps_whole(const Expression& left, std::string_view symbol) {
+    const bool wraps_later = symbol == "+" || symbol == "-" || symbol == "*";
+    const bool becomes_value = left.kind == Kind::test || (left.kind == Kind::arithmetic && !wraps_later);
+    const int top = becomes_value ? int{ATOMIC} : left.top;
+    if (symbol == "^" || symbol == "or" || (symbol == "and" && left.kind == Kind::either)) return true;
+    if (symbol == "and") return top >= AND_5_4;
+    if (symbol == "..") return top > CONCAT_5_4;
+    if (symbol == "+" || symbol == "-") return top >= SUM_5_4;
+    if (symbol == "*" || symbol == "/") return top >= PRODUCT_5_4;
+    return top >= COMPARISON_5_4;
 }
 
 Translator::Expression Translator::variable_or_call() {
@@ -206,63 +284,95 @@ void Translator::arguments() {
     out += ')';
 }
 
-/// At most one list and one record, in either order, with a semicolon between them. The helper is handed all the
-/// items in one list, keys and values alternating in the record, for Lua 4.0 stores them in an order of its own.
+/// At most one list and one record, in either order, with a semicolon between them. Lua 4.0 stores the items in an
+/// order of its own, so the helper is handed them all in one list, keys and values alternating in the record.
+/// Constructors written as items of another come into its list, and the shape of the whole tells the helper which
+/// items make which table; so a tree of them needs no recursion from Lua 5.4.
 void Translator::constructor() {
     using enum Part::Fields;
     const int line = token.line;
+    const size_t start = out.size();
     expect("{");
-    out += global(helper::TABLE) + "({";
+    const std::string flat_prefix = global(helper::TABLE) + "({";
+    out += flat_prefix;
     const size_t items_start = out.size();
-    const Part first = constructor_part();
+    std::string shape = "(";
+    const Part first = constructor_part(shape);
     Part second;
     if (accept(";")) {
-        second = constructor_part();
+        shape += '|';
+        second = constructor_part(shape);
         if (second.fields == first.fields && first.fields != none) fail("invalid constructor syntax");
     }
     expect_closing("}", "{", line);
+    shape += ')';
+    size_t items_end = out.size();
 
     const int items = first.fields == list ? first.count : second.count;
     const int pairs = first.fields == record ? first.count : second.count;
+    const bool is_tree = shape.find('(', 1) != shape.npos;
+    size_t prefix_end = items_start;
     if (items + pairs == 0) {
-        out.replace(items_start - 1, out.npos, ")");
-        return;
+        out.erase(--prefix_end, 1);
+        items_end--;
+        out += ")";
+    } else if (is_tree) {
+        const std::string tree_prefix = global(helper::TABLES) + "({";
+        out.replace(start, flat_prefix.size(), tree_prefix);
+        prefix_end = start + tree_prefix.size();
+        items_end = out.size();
+        out += "}," + quoted(shape) + ")";
+    } else {
+        out += "}," + std::to_string(items) + "," + std::to_string(pairs);
+        if (first.fields == record && items > 0) out += ",1";
+        out += ")";
     }
-    out += "}," + std::to_string(items) + "," + std::to_string(pairs);
-    if (first.fields == record && items > 0) out += ",1";
-    out += ")";
+    last_constructor = {start, prefix_end, items_end, std::move(shape)};
 }
 
-Translator::Part Translator::constructor_part() {
+Translator::Part Translator::constructor_part(std::string& shape) {
     const auto part_ends = [this] { return token.is(";") || token.is("}"); };
     if (part_ends()) return {};
 
     const bool is_record = token.is("[") || (token.kind == Token::Kind::name && look_ahead().is("="));
     Part part{is_record ? Part::Fields::record : Part::Fields::list};
+    shape += is_record ? 'R' : 'L';
     do {
-        if (is_record) {
-            record_field();
-        } else if (Expression item = value(); item.kind == Kind::call) {
-            enclose(item, "(", ")"); // even the last call of a list gives one item
+        if (!is_record) {
+            constructor_item(shape);
+        } else if (accept("[")) {
+            constructor_item(shape);
+            expect("]");
+        } else if (token.kind == Token::Kind::name) {
+            out += quoted(expect_name()) + ',';
+            shape += 'v';
+        } else {
+            fail("<name> or `[' expected");
         }
-        out += ',';
+        if (is_record) {
+            expect("=");
+            constructor_item(shape);
+        }
         part.count++;
     } while (accept(",") && !part_ends());
     return part;
 }
 
-void Translator::record_field() {
-    if (accept("[")) {
-        if (Expression key = value(); key.kind == Kind::call) enclose(key, "(", ")");
-        expect("]");
-    } else if (token.kind == Token::Kind::name) {
-        out += quoted(expect_name());
-    } else {
-        fail("<name> or `[' expected");
-    }
-    expect("=");
+/// Every item gives one value, even a call.
+void Translator::constructor_item(std::string& shape) {
+    Expression item = value();
+    if (item.kind == Kind::table) return take_in_constructor(shape);
+    if (item.kind == Kind::call) enclose(item, "(", ")");
     out += ',';
-    if (Expression item = value(); item.kind == Kind::call) enclose(item, "(", ")");
+    shape += 'v';
+}
+
+/// Leaves the items of the constructor that has just been written where it stood, and takes its shape.
+void Translator::take_in_constructor(std::string& shape) {
+    const Constructor& inner = last_constructor;
+    out.erase(inner.items_end);
+    out.erase(inner.start, inner.items_start - inner.start);
+    shape += inner.shape;
 }
 
 } // namespace dialect

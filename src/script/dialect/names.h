@@ -18,7 +18,9 @@ inline constexpr char BUDGET_FIELD[] = "(budget)"; // its place among the global
 namespace helper {
 inline constexpr char WRAP[] = "(wrap)";         // the result of 5.4's arithmetic -> a 32-bit integer
 inline constexpr char POWER[] = "(power)";       // a, b -> a ^ b
-inline constexpr char TABLE[] = "(table)";       // a fresh table[, more entries] -> the table, with the default tag
+inline constexpr char TABLE[] = "(table)";       // [items, list size, record size[, record first]] -> a table
+inline constexpr char TABLES[] = "(tables)";     // items, shape -> a table, with the tables that are its items
+inline constexpr char CONCAT[] = "(concat)";     // ... -> their concatenation
 inline constexpr char PACK[] = "(pack)";         // ... -> arg
 inline constexpr char METHOD[] = "(method)";     // object, name -> the method, bound to the object
 inline constexpr char FIRST[] = "(first)";       // start, limit, step -> first index or nil, limit, step

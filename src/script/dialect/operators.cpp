@@ -226,23 +226,15 @@ void store_pairs(lua_State* L, int table, int items, int offset, int count) {
     }
 }
 
-/// [the items, how many of them form the list, how many pairs form the record[, whether the record comes first]]
-int construct(lua_State* L) {
-    if (lua_isnone(L, 1)) {
-        push_new_table(L);
-        return 1;
-    }
-    const int items = 1;
-    const auto count = static_cast<int>(lua_tointeger(L, 2)), pairs = static_cast<int>(lua_tointeger(L, 3));
-    const bool record_first = !lua_isnone(L, 4);
+/// Pushes the table that a constructor makes of the items at `items`: `count` of the list and `pairs` of the record,
+/// in the order in which they were written. A list alone stays where it is, and becomes the table.
+void make_table(lua_State* L, int items, int count, int pairs, bool record_first) {
     if (pairs == 0) {
         lay_out(L, items, count);
         store_items(L, items, items, 0, count);
         give_table_metatable(L, items);
-        lua_settop(L, items);
-        return 1;
+        return lua_pushvalue(L, items);
     }
-
     lua_createtable(L, count, pairs);
     const int table = lua_gettop(L);
     lay_out(L, table, count + pairs);
@@ -254,6 +246,83 @@ int construct(lua_State* L) {
         store_pairs(L, table, items, count, pairs);
     }
     give_table_metatable(L, table);
+}
+
+/// [the items, how many of them form the list, how many pairs form the record[, whether the record comes first]]
+int construct(lua_State* L) {
+    if (lua_isnone(L, 1)) {
+        push_new_table(L);
+        return 1;
+    }
+    make_table(L, 1, static_cast<int>(lua_tointeger(L, 2)), static_cast<int>(lua_tointeger(L, 3)), !lua_isnone(L, 4));
+    return 1;
+}
+
+/// Makes a tree of tables from its shape and its items in the order of writing. The shape of a table is "(", a part,
+/// optionally "|" and another part, and ")"; a part is "L" or "R" followed by its items, each a "v" for the next item
+/// of the list, or a table of its own.
+class TreeOfTables {
+public:
+    TreeOfTables(lua_State* L, int items, std::string_view shape) : L(L), items(items), shape(shape) {}
+
+    /// Pushes the table whose shape begins here.
+    void build() {
+        luaL_checkstack(L, 4, nullptr);
+        take('(');
+        lua_newtable(L);
+        const int own = lua_gettop(L);
+        int taken = 0, count = 0, pairs = 0;
+        bool record_first = false;
+        for (bool first_part = true; peek() != ')'; first_part = false) {
+            if (!first_part) take('|');
+            if (peek() != 'L' && peek() != 'R') continue;
+            const char kind = shape[at++];
+            const int before = taken;
+            while (peek() != '|' && peek() != ')') {
+                push_item();
+                lua_rawseti(L, own, ++taken);
+            }
+            if (kind == 'L') {
+                count = taken - before;
+            } else {
+                pairs = (taken - before) / 2;
+                record_first = first_part;
+            }
+        }
+        take(')');
+        make_table(L, own, count, pairs, record_first && count > 0);
+        lua_remove(L, own);
+    }
+
+private:
+    char peek() const { return at < shape.size() ? shape[at] : ')'; }
+
+    void take(char expected) {
+        if (peek() != expected) raise(L, "malformed constructor");
+        at++;
+    }
+
+    void push_item() {
+        if (peek() != 'v') return build();
+        at++;
+        lua_rawgeti(L, items, ++item);
+    }
+
+    lua_State* L;
+    int items;
+    std::string_view shape;
+    size_t at = 0;
+    lua_Integer item = 0;
+};
+
+/// items, shape
+int construct_tree(lua_State* L) {
+    TreeOfTables(L, 1, *to_text(L, 2)).build();
+    return 1;
+}
+
+int concatenate_all(lua_State* L) {
+    lua_concat(L, lua_gettop(L));
     return 1;
 }
 
@@ -351,6 +420,8 @@ constexpr NamedFunction HELPERS[]{
     {helper::WRAP, wrap},
     {helper::POWER, power},
     {helper::TABLE, construct},
+    {helper::TABLES, construct_tree},
+    {helper::CONCAT, concatenate_all},
     {helper::PACK, pack},
     {helper::METHOD, bind_method},
     {helper::FIRST, first_index},

@@ -35,7 +35,6 @@ void Translator::loop_body() {
 
 void Translator::statement() {
     const int line = token.line;
-    functions.back().logical_operators = 0;
     if (token.kind == Token::Kind::name || token.is("%")) return call_or_assignment();
     if (copy("if")) return if_statement(line);
     if (copy("while")) return while_statement(line);
@@ -57,16 +56,34 @@ void Translator::statement() {
     }
 }
 
+/// Past its first branches, a long chain goes on as statements of their own that jump to its end.
 void Translator::if_statement(int line) {
+    const std::string end = "e" + std::to_string(++labels);
     size_t branches = 0;
-    do {
-        check_limit(++branches, MAX_BRANCHES, "branches");
+    for (;;) {
         condition();
         expect("then");
         out += " then ";
         block();
-    } while (copy("elseif"));
-    if (copy("else")) block();
+        if (++branches >= LONG_IF) out += " goto " + end + " end";
+        if (!token.is("elseif")) break;
+        if (branches < LONG_IF - 1) {
+            copy("elseif");
+        } else {
+            accept("elseif");
+            out += branches == LONG_IF - 1 ? " else do if " : " if ";
+        }
+    }
+    if (branches < LONG_IF) {
+        if (copy("else")) block();
+    } else {
+        if (accept("else")) {
+            out += " do ";
+            block();
+            out += " end";
+        }
+        out += " ::" + end + ":: end";
+    }
     expect_closing("end", "if", line);
     out += " end";
 }
@@ -154,11 +171,13 @@ void Translator::function_statement(int line) {
     function_body(line, is_method);
 }
 
+/// Lua 4.0 counts each name against the limit as it reads it, though none is in scope before the values.
 void Translator::local_statement() {
     std::vector<std::string_view> names;
     do {
         names.push_back(expect_name());
         out += local(names.back());
+        check_limit(functions.back().locals.size() + names.size(), MAX_LOCALS, "local variables");
     } while (copy(","));
     if (copy("=")) value_list();
     for (const std::string_view name : names) declare(name);
@@ -198,30 +217,30 @@ void Translator::function_body(int line, bool is_method) {
     if (!upvalues.empty()) freeze_upvalues(start, upvalues);
 }
 
+/// The parameters count against the limit of locals once they have all been read.
 void Translator::parameters(bool is_method) {
     expect("(");
     out += '(';
-    if (is_method) {
-        declare("self");
-        out += local("self") + (token.is(")") ? "" : ",");
-    }
+    std::vector<std::string_view> names;
+    if (is_method) names.push_back("self");
 
     bool has_rest = false;
     if (!token.is(")")) {
         do {
-            if ((has_rest = copy("..."))) break;
-            if (token.kind != Token::Kind::name) fail("<name> or `...' expected");
-            declare(token.spelling);
-            out += local(expect_name());
-        } while (copy(","));
+            if ((has_rest = accept("..."))) break;
+            names.push_back(expect_name());
+        } while (accept(","));
     }
+    if (has_rest) names.push_back("arg");
+    for (size_t at = 0; at < names.size(); at++) {
+        declare(names[at]);
+        if (names[at] != "arg" || !has_rest) out += (at > 0 ? "," : "") + local(names[at]);
+    }
+    if (has_rest) out += names.size() > 1 ? ",..." : "...";
     expect(")");
     out += ')';
 
-    if (has_rest) {
-        declare("arg");
-        out += "local " + local("arg") + "=" + global(helper::PACK) + "(...);";
-    }
+    if (has_rest) out += "local " + local("arg") + "=" + global(helper::PACK) + "(...);";
 }
 
 /// An upvalue is a copy taken when the closure is made, so the closure is made by a function that is handed the copies.

@@ -9,8 +9,7 @@ namespace dialect {
 namespace {
 
 constexpr size_t MAX_SOURCE_BYTES = 4 << 20;
-constexpr size_t MAX_NESTING = 200;
-constexpr size_t MAX_LOCALS = 200;
+constexpr size_t MAX_ENCLOSURES = 200;
 constexpr size_t MAX_UPVALUES = 200;
 
 /// Lua 5.4's own limit of locals, less those that a statement of the translation may add for a moment.
@@ -20,8 +19,8 @@ std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + 
 
 } // namespace
 
-std::string Translator::translate(std::string_view source, std::function<void()> on_token) {
-    Translator translator(source, std::move(on_token));
+std::string Translator::translate(std::string_view source, std::function<void()> on_token, size_t max_nesting) {
+    Translator translator(source, std::move(on_token), max_nesting);
     translator.check_limit(source.size(), MAX_SOURCE_BYTES, "bytes in a chunk");
     translator.block();
     if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
@@ -30,7 +29,7 @@ std::string Translator::translate(std::string_view source, std::function<void()>
 }
 
 Translator::Nested::Nested(Translator& translator) : depth(translator.depth) {
-    translator.check_limit(++depth, MAX_NESTING, "syntax levels");
+    translator.check_limit(++depth, translator.max_nesting, "syntax levels");
 }
 
 void Translator::advance() {
@@ -91,9 +90,10 @@ size_t Translator::mark() {
 }
 
 void Translator::enclose(Expression& expression, std::string_view before, std::string_view after) {
-    check_limit(++expression.enclosures, MAX_NESTING, "syntax levels");
+    check_limit(++expression.enclosures, MAX_ENCLOSURES, "syntax levels");
     out.insert(expression.start, before);
     out += after;
+    if (expression.kind == Kind::table) expression.kind = Kind::value;
 }
 
 void Translator::declare(std::string_view name) {

@@ -15,12 +15,23 @@ namespace dialect {
 
 class Translator {
 public:
-    /// Throws SyntaxError. `on_token` is called as the work goes on, and may throw to end it.
-    static std::string translate(std::string_view source, std::function<void()> on_token);
+    /// Constructs that the translation flattens may nest deeper than Lua 5.4 could take them.
+    static constexpr size_t MAX_NESTING = 1000;
+
+    /// Throws SyntaxError. `on_token` is called as the work goes on, and may throw to end it. Statements and
+    /// expressions nest at most `max_nesting` deep.
+    static std::string translate(std::string_view source, std::function<void()> on_token,
+                                 size_t max_nesting = MAX_NESTING);
+
+    /// Deeper than this, the translation would outgrow the stack of Lua 5.4's compiler.
+    static constexpr size_t MAX_NESTING_5_4 = 180;
 
 private:
-    /// Lua 5.4 compiles a chain of "elseif", "and" or "or" in quadratic time.
-    static constexpr size_t MAX_BRANCHES = 3000;
+    /// Lua 5.4 compiles a long chain of "elseif" or "or" in quadratic time, and a long run of ".." by recursion.
+    static constexpr size_t LONG_IF = 1000;
+    static constexpr size_t OR_GROUP = 100;
+    static constexpr size_t LONG_CONCATENATION = 50;
+    static constexpr size_t MAX_LOCALS = 200;
     /// The largest number that Lua 4.0 holds within an instruction.
     static constexpr int32_t MAX_SHORT_NUMBER = (1 << 25) - 1;
 
@@ -34,18 +45,22 @@ private:
             arithmetic, // a 64-bit result that is yet to be wrapped
             test,       // a boolean that is yet to become 1 or nil
             either,     // a value whose outermost operator is "or"
+            table,      // a constructor and nothing more
         };
         size_t start;
         Kind kind = Kind::value;
         int enclosures = 0;
+        size_t alternatives = 0; // in a chain of "or"
+        int top = ATOMIC;        // how tightly, in Lua 5.4, the outermost operator of the translation binds
     };
+    /// Lua 5.4's priorities, with which the translation is read.
+    enum : int { OR_5_4 = 1, AND_5_4, COMPARISON_5_4, CONCAT_5_4 = 9, SUM_5_4, PRODUCT_5_4, UNARY_5_4, ATOMIC };
     using Kind = Expression::Kind;
 
     struct Function {
         std::vector<std::string_view> locals; // those in scope
         std::vector<std::string_view> upvalues;
         int open_loops = 0;
-        size_t logical_operators = 0; // in the current statement
     };
 
     /// Keeps the parser's recursion off the end of the stack.
@@ -58,8 +73,8 @@ private:
         int& depth;
     };
 
-    Translator(std::string_view source, std::function<void()> on_token)
-        : on_token(std::move(on_token)), lexer(source), token(lexer.next()) {}
+    Translator(std::string_view source, std::function<void()> on_token, size_t max_nesting)
+        : on_token(std::move(on_token)), max_nesting(max_nesting), lexer(source), token(lexer.next()) {}
 
     // translator.cpp: tokens in, text out, names
     void advance();
@@ -105,14 +120,17 @@ private:
 
     // expressions.cpp
     Expression expression(int weaker_than = 0);
+    void operations(Expression& left, int weaker_than);
     Expression operand();
     void binary_operation(Expression& left, int right_priority);
+    void concatenation(Expression& left);
     void make_value(Expression& expression);
     Expression value();
     void condition();
     Expression value_list();
     Expression simple_expression();
     Expression parenthesised();
+    static bool keeps_whole(const Expression& left, std::string_view symbol);
     Expression variable_or_call();
     void method_call(Expression& object);
     void arguments();
@@ -121,17 +139,28 @@ private:
         enum class Fields { none, list, record } fields = Fields::none;
         int count = 0;
     };
-    Part constructor_part();
-    void record_field();
+    Part constructor_part(std::string& shape);
+    void constructor_item(std::string& shape);
+    void take_in_constructor(std::string& shape);
+
+    /// The text of the constructor that has just been written: from `start`, a prefix, the items, and a suffix. One
+    /// around it may take the items in as its own, and its shape with them.
+    struct Constructor {
+        size_t start, items_start, items_end;
+        std::string shape;
+    };
 
     std::function<void()> on_token;
+    size_t max_nesting;
     Lexer lexer;
     Token token;
     std::optional<Token> following;
     std::string out;
     int out_line = 1;
     int depth = 0;
-    size_t main_locals = 0;             // the most that the main chunk has had at once
+    size_t main_locals = 0; // the most that the main chunk has had at once
+    Constructor last_constructor;
+    int labels = 0;
     std::vector<Function> functions{1}; // from the main chunk inwards
 };
 
