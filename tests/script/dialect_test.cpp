@@ -161,7 +161,7 @@ TEST(Limits, NothingOutlastsTheTimeLimit) {
              "while 1 do call(function() while 1 do end end, {}, 'x', nil) end",
              "while 1 do dostring('repeat until nil') end",
              "_ERRORMESSAGE = function() while 1 do end end error('x')",
-             "setlinehook(function() while 1 do end end)\nx = 1",
+             "setlinehook(function() while 1 do end end) dostring('x = 1')",
              "strfind(strrep('a', 9999), 'a-a-a-a-a-b')",
              "tinsert({n = 2147483646}, -2147483647, 1)",
              "foreachi({n = 2147483647}, collectgarbage)",

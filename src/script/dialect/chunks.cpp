@@ -24,7 +24,7 @@ struct Chunk {
 [[noreturn]] void raise_syntax_error(lua_State* L, std::string_view complaint, std::string_view last_token, int line,
                                      std::string_view name) {
     raise(L, std::string(complaint) + ";\n  last token read: `" + std::string(last_token.substr(0, MAX_TOKEN_SHOWN)) +
-                 "' at line " + std::to_string(line) + " in " + short_source(name));
+                 "' at line " + std::to_string(line) + " in " + short_source(name, ROOM_IN_SYNTAX_ERROR));
 }
 
 std::string_view without_prefix(std::string_view name) {
@@ -99,6 +99,8 @@ int compile(lua_State* L) {
     }
     push_environment(L);
     lua_setupvalue(L, -2, 1);
+    lua_call(L, 0, 1);
+    mark_as_main(L, -1);
     return 1;
 }
 

@@ -18,6 +18,8 @@ constexpr int LEVELS_BEFORE_GAP = 11;
 constexpr int LEVELS_AFTER_GAP = 10;
 
 constexpr size_t MAX_NAME = 50;
+// Of a variable in a message.
+constexpr size_t MAX_NAME_IN_MESSAGE = 40;
 
 // Handlers can nest, and the copy that each keeps lies outside the memory limit.
 constexpr size_t MAX_MESSAGE = 100000;
@@ -88,7 +90,7 @@ std::string in_old_wording(std::string message) {
     const bool named =
         kind == "local" || kind == "global" || (kind == "field" && name != "?" && name != "integer index");
     if (!named) return message.substr(0, variable_at);
-    return message.substr(0, type_at) + " " + kind + " `" + name + "' (" +
+    return message.substr(0, type_at) + " " + kind + " `" + name.substr(0, MAX_NAME_IN_MESSAGE) + "' (" +
            message.substr(type_at + 1, variable_at - type_at - 1) + ")";
 }
 

@@ -59,6 +59,7 @@ Translator::Expression Translator::operand() {
     }
     if (copy("-")) {
         Expression negated = expression(UNARY_PRIORITY);
+        move_to_last_line(start, negated.start);
         if (negated.kind == Kind::test) make_value(negated);
         // Lua 4.0 negates such a number as it compiles it, and it stays within range.
         return {
@@ -84,10 +85,10 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     }
     advance();
 
-    // There is one order event, "lt": a <= b means not (a > b).
-    const bool negated = symbol == "<=" || symbol == ">=";
+    // There is one order event, "lt": a > b means not (a <= b), and a <= b is not (b < a), which the metatables see to.
+    const bool negated = symbol == ">" || symbol == ">=";
     const size_t symbol_at = out.size() + 1;
-    out.append(" ").append(symbol == "^" ? "," : symbol == "<=" ? ">" : symbol == ">=" ? "<" : symbol).append(" ");
+    out.append(" ").append(symbol == "^" ? "," : symbol == ">" ? "<=" : symbol == ">=" ? "<" : symbol).append(" ");
     // A long chain of "or" is cut into groups, which Lua 5.4 compiles in linear time.
     const size_t alternatives = symbol == "or" ? left.alternatives + 1 : 0;
     if (alternatives > OR_GROUP && alternatives % OR_GROUP == 1) {
@@ -100,6 +101,7 @@ void Translator::binary_operation(Expression& left, int right_priority) {
     if (wraps_later) {
         // Lua 4.0 subtracts a short number by adding its negative, which an "add" tag method can tell.
         if (symbol == "-" && right.kind == Kind::numeral) out.replace(symbol_at, 1, "+ -");
+        move_to_last_line(symbol_at - 1, right.start);
         left.kind = Kind::arithmetic;
         left.top = symbol == "*" ? PRODUCT_5_4 : SUM_5_4;
     } else if (symbol == "/" || symbol == "^") {
@@ -126,13 +128,17 @@ void Translator::concatenation(Expression& left) {
     constexpr std::string_view SEPARATOR = " .. ", COMMA = " ,  ";
     make_value(left);
     std::vector<size_t> separators;
+    size_t last_start = 0;
     while (token.is("..")) {
         advance();
         separators.push_back(out.size());
         out += SEPARATOR;
         Expression right = expression(RIGHT_OF_CONCATENATION);
         make_value(right);
+        last_start = right.start;
     }
+    // Lua 5.4 gives the whole the line of the last operator.
+    move_to_last_line(separators.back(), last_start);
     left.top = CONCAT_5_4;
     if (separators.size() >= LONG_CONCATENATION) {
         for (const size_t at : separators) out.replace(at, SEPARATOR.size(), COMMA);
@@ -232,6 +238,7 @@ bool Translator::keeps_whole(const Expression& left, std::string_view symbol) {
 
 Translator::Expression Translator::variable_or_call() {
     Expression result{mark()};
+    const size_t calls_before = calls;
     if (accept("%")) {
         out += upvalue(expect_name());
     } else {
@@ -253,6 +260,8 @@ Translator::Expression Translator::variable_or_call() {
             result.kind = Kind::call;
         } else if (token.is("(") || token.is("{") || token.kind == Token::Kind::string) {
             arguments();
+            if (calls == calls_before) move_to_last_line(result.start);
+            calls++;
             result.kind = Kind::call;
         } else {
             return result;
@@ -308,8 +317,10 @@ void Translator::constructor() {
     shape += ')';
     size_t items_end = out.size();
 
-    const int items = first.fields == list ? first.count : second.count;
-    const int pairs = first.fields == record ? first.count : second.count;
+    const auto count_of = [&](Part::Fields fields) {
+        return (first.fields == fields ? first.count : 0) + (second.fields == fields ? second.count : 0);
+    };
+    const int items = count_of(list), pairs = count_of(record);
     const bool is_tree = shape.find('(', 1) != shape.npos;
     size_t prefix_end = items_start;
     if (items + pairs == 0) {

@@ -2,6 +2,7 @@
 
 #include "script/dialect/globals.h"
 #include "script/dialect/names.h"
+#include "script/dialect/operators.h"
 #include "script/dialect/tags.h"
 #include "script/dialect/traversal.h"
 
@@ -15,16 +16,13 @@ namespace {
 constexpr int INNERMOST_EXAMINED = 500;
 constexpr int OUTERMOST_EXAMINED = 50;
 
-// How much of a chunk's name messages show: of a name of its own, of a file's name, and of the text itself.
-constexpr size_t MAX_NAME_SHOWN = 79;
-constexpr size_t MAX_FILE_NAME_SHOWN = 67;
-constexpr size_t MAX_TEXT_SHOWN = 63;
-
 bool has_prefix(const char* name, std::string_view prefix) {
     return name && std::string_view(name).starts_with(prefix);
 }
 
-int raw_depth(lua_State* thread) {
+} // namespace
+
+int CallStack::raw_depth(lua_State* thread) {
     lua_Debug unused;
     int present = 0, absent = 1;
     while (lua_getstack(thread, absent - 1, &unused)) present = std::exchange(absent, absent * 2);
@@ -39,6 +37,8 @@ int raw_depth(lua_State* thread) {
     return present;
 }
 
+namespace {
+
 std::optional<std::string> global_holding(lua_State* L, int function) {
     std::optional<std::string> name;
     push_globals(L);
@@ -50,13 +50,39 @@ std::optional<std::string> global_holding(lua_State* L, int function) {
     return name;
 }
 
+char main_functions_key;
+
+/// Weakly, as a key of the registry's own, so that a chunk that has run can go.
+void push_main_functions(lua_State* L) {
+    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &main_functions_key) == LUA_TTABLE) return;
+    lua_pop(L, 1);
+    lua_newtable(L);
+    lua_createtable(L, 0, 1);
+    lua_pushliteral(L, "k");
+    lua_setfield(L, -2, "__mode");
+    lua_setmetatable(L, -2);
+    lua_pushvalue(L, -1);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, &main_functions_key);
+}
+
 } // namespace
+
+void mark_as_main(lua_State* L, int index) {
+    index = lua_absindex(L, index);
+    push_main_functions(L);
+    lua_pushvalue(L, index);
+    lua_pushboolean(L, true);
+    lua_rawset(L, -3);
+    lua_pop(L, 1);
+}
 
 std::optional<Frame> Frame::active(lua_State* L, lua_State* thread, int level) {
     Frame frame(L);
     frame.thread = thread;
+    frame.level = level;
     if (!lua_checkstack(thread, 2) || !lua_getstack(thread, level, &frame.info)) return std::nullopt;
     lua_getinfo(thread, "Slu", &frame.info);
+    frame.find_out_whether_main();
     return frame;
 }
 
@@ -65,12 +91,23 @@ Frame Frame::of_function(lua_State* L, int index) {
     frame.function_index = lua_absindex(L, index);
     frame.push_function();
     lua_getinfo(L, ">Slu", &frame.info);
+    frame.find_out_whether_main();
     return frame;
 }
 
-/// Hidden are our functions without a name (see push_function), and the translated ones that freeze upvalues.
+void Frame::find_out_whether_main() {
+    if (info.what != std::string_view("Lua")) return;
+    push_main_functions(L);
+    push_function();
+    is_main = lua_rawget(L, -2) != LUA_TNIL;
+    lua_pop(L, 2);
+}
+
+/// Hidden are our functions without a name (see push_function), the translated ones that freeze upvalues, and the
+/// chunks of Lua 5.4 that make the main functions.
 bool Frame::is_visible() const {
     if (kind() == "C") return info.nups == 1;
+    if (info.what == std::string_view("main")) return false;
     push_function();
     const bool freezes_upvalues = has_prefix(lua_getlocal(L, nullptr, 1), UPVALUE_PREFIX);
     lua_pop(L, 1);
@@ -95,6 +132,15 @@ std::optional<Frame::Name> Frame::name_in_call() const {
 
 Frame::Name Frame::name() const {
     if (const auto called_as = name_in_call()) return *called_as;
+    // A "function" tag method is known by the name of the value that was called.
+    if (const auto caller = thread ? active(L, thread, level + 1) : std::nullopt; caller && caller->kind() == "C") {
+        caller->push_function();
+        const bool calls_a_value = is_call_of_value(lua_tocfunction(L, -1));
+        lua_pop(L, 1);
+        if (calls_a_value) {
+            if (const auto called_as = caller->name_in_call()) return *called_as;
+        }
+    }
 
     Name found;
     push_function();
@@ -109,13 +155,14 @@ Frame::Name Frame::name() const {
 
 std::string_view Frame::source() const { return kind() == "C" ? "=C" : info.source; }
 
-std::string short_source(std::string_view whole) {
-    if (whole.starts_with('=')) return std::string(whole.substr(1, MAX_NAME_SHOWN));
+/// Within `room`, less what goes around a name of its own, a file's name or a string.
+std::string short_source(std::string_view whole, size_t room) {
+    if (whole.starts_with('=')) return std::string(whole.substr(1, room - 1));
     if (whole.starts_with('@')) {
-        const size_t skipped = whole.size() - std::min(whole.size() - 1, MAX_FILE_NAME_SHOWN);
+        const size_t skipped = whole.size() - std::min(whole.size() - 1, room - 13);
         return (skipped > 1 ? "file `..." : "file `") + std::string(whole.substr(skipped)) + "'";
     }
-    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), MAX_TEXT_SHOWN));
+    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), room - 17));
     return "string \"" + std::string(shown) + (shown.size() < whole.size() ? "...\"" : "\"");
 }
 
@@ -130,21 +177,60 @@ int Frame::upvalue_count() const {
     return count;
 }
 
-/// Temporaries and loop state are out of reach: the virtual machine trusts their types.
+namespace {
+
+/// The name by which scripts know a local of the translation, which is none for the translation's own.
+std::optional<std::string> script_name(const char* name) {
+    if (has_prefix(name, LOCAL_PREFIX)) return std::string(name + LOCAL_PREFIX.size());
+    if (has_prefix(name, STATE_PREFIX)) return "(" + std::string(name + STATE_PREFIX.size()) + ")";
+    return std::nullopt;
+}
+
+} // namespace
+
 int Frame::slot_of_local(int number) const {
     for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
         lua_pop(thread, 1);
-        if (has_prefix(name, LOCAL_PREFIX) && number > 0 && --number == 0) return slot;
+        if (script_name(name) && number > 0 && --number == 0) return slot;
     }
     return 0;
 }
 
 std::optional<std::string> Frame::get_local(int number) const {
-    const int slot = slot_of_local(number);
-    if (!slot) return std::nullopt;
-    const char* name = lua_getlocal(thread, &info, slot);
-    lua_xmove(thread, L, 1);
-    return name + LOCAL_PREFIX.size();
+    if (const int slot = slot_of_local(number)) {
+        const char* name = lua_getlocal(thread, &info, slot);
+        lua_xmove(thread, L, 1);
+        return script_name(name);
+    }
+    if (!thread || !info.isvararg || number != count_of_locals() + 1 || has_arg()) return std::nullopt;
+
+    // Lua 4.0 makes `arg` on the call, before the function's first line, where its translation has yet to make it.
+    push_new_table(L);
+    int count = 0;
+    while (lua_getlocal(thread, &info, -(count + 1))) {
+        lua_xmove(thread, L, 1);
+        raw_set_item(L, -2, ++count);
+    }
+    lua_pushinteger(L, count);
+    raw_set_field(L, -2, "n");
+    return "arg";
+}
+
+int Frame::count_of_locals() const {
+    int count = 0;
+    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
+        lua_pop(thread, 1);
+        count += script_name(name).has_value();
+    }
+    return count;
+}
+
+bool Frame::has_arg() const {
+    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
+        lua_pop(thread, 1);
+        if (script_name(name) == "arg") return true;
+    }
+    return false;
 }
 
 std::optional<std::string> Frame::set_local(int number) const {
@@ -154,7 +240,7 @@ std::optional<std::string> Frame::set_local(int number) const {
         return std::nullopt;
     }
     lua_xmove(L, thread, 1);
-    return lua_setlocal(thread, &info, slot) + LOCAL_PREFIX.size();
+    return script_name(lua_setlocal(thread, &info, slot));
 }
 
 lua_State* main_thread(lua_State* L) {
@@ -171,7 +257,7 @@ CallStack::CallStack(lua_State* L) : L(L) {
 }
 
 void CallStack::add_thread(lua_State* thread) {
-    const int levels = raw_depth(thread);
+    const int levels = CallStack::raw_depth(thread);
     stretches.push_back({thread, 0, 0});
     for (int level = 0; level < levels; level++) {
         const bool examined = level < INNERMOST_EXAMINED || level >= levels - OUTERMOST_EXAMINED;

@@ -10,8 +10,14 @@
 
 namespace dialect {
 
-/// A chunk's name as messages show it: file `name' for "@name", string "text..." for the text itself.
-std::string short_source(std::string_view whole);
+/// A chunk's name as messages show it: file `name' for "@name", string "text..." for the text itself. Tracebacks and
+/// the debug library give it less room than syntax errors.
+inline constexpr size_t ROOM_IN_TRACEBACK = 60;
+inline constexpr size_t ROOM_IN_SYNTAX_ERROR = 80;
+std::string short_source(std::string_view whole, size_t room = ROOM_IN_TRACEBACK);
+
+/// The function at `index` is the main function of a chunk, which a chunk of Lua 5.4's own makes.
+void mark_as_main(lua_State* L, int index);
 
 /// An active call, or a function that is not running.
 class Frame {
@@ -28,9 +34,9 @@ public:
     bool is_visible() const;
     void push_function() const;
     Name name() const;
-    std::string_view kind() const { return info.what; } // "main", "Lua" or "C"
+    std::string_view kind() const { return is_main ? "main" : info.what; } // "main", "Lua" or "C"
     std::string_view source() const;
-    int line_defined() const { return info.linedefined; }
+    int line_defined() const { return is_main ? 0 : info.linedefined; }
     int current_line() const { return info.currentline; }
     int upvalue_count() const;
 
@@ -40,13 +46,18 @@ public:
 
 private:
     explicit Frame(lua_State* L) : L(L) {}
+    void find_out_whether_main();
     std::optional<Name> name_in_call() const;
     int slot_of_local(int number) const;
+    int count_of_locals() const;
+    bool has_arg() const;
 
     lua_State* L;
     lua_State* thread = nullptr; // none for a function that is not running
+    int level = 0;
     int function_index = 0;
     mutable lua_Debug info{};
+    bool is_main = false;
 };
 
 lua_State* main_thread(lua_State* L);
@@ -55,6 +66,9 @@ lua_State* main_thread(lua_State* L);
 class CallStack {
 public:
     explicit CallStack(lua_State* L);
+
+    /// How many calls of the thread are under way, the run time's own among them.
+    static int raw_depth(lua_State* thread);
 
     int depth() const;
     std::optional<Frame> at(int level) const;

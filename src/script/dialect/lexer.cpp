@@ -33,7 +33,7 @@ Lexer::Lexer(std::string_view source) : source(source) {
 Token Lexer::next() {
     skip_blanks_and_comments();
     start = position;
-    Token token{.line = line};
+    Token token{.line = line, .last_line = line};
     if (at_end()) {
         token.spelling = "<eof>";
         return token;
@@ -55,6 +55,7 @@ Token Lexer::next() {
         read_symbol();
     }
     token.spelling = spelling();
+    token.last_line = line;
     return token;
 }
 

@@ -20,6 +20,7 @@ struct Token {
     Kind kind = Kind::end;
     std::string_view spelling; // as in the source; reserved words count as symbols
     int line = 1;
+    int last_line = 1; // where it ends, which is later for a long string over several lines
     int32_t number = 0;
     std::string text; // a string's bytes
 

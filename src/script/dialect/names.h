@@ -8,10 +8,11 @@ namespace dialect {
 /// A script's variables are prefixed, which keeps them apart from Lua 5.4's reserved words and from our own locals.
 inline constexpr std::string_view LOCAL_PREFIX = "v_";
 inline constexpr std::string_view UPVALUE_PREFIX = "u_";
+/// The state of a loop, which Lua 4.0 names in parentheses: "(limit)", "(step)" and "(table)".
+inline constexpr std::string_view STATE_PREFIX = "s_";
 
-/// What a chunk has left to run before it looks at the clock: a local of the chunk while it has room for one.
+/// What a chunk has left to run before it looks at the clock.
 inline constexpr std::string_view BUDGET = "b_";
-inline constexpr char BUDGET_FIELD[] = "(budget)"; // its place among the globals in a chunk that has no room
 
 /// What translated code calls where the two languages differ. They sit among the globals under names that no script
 /// can spell.
@@ -25,7 +26,7 @@ inline constexpr char PACK[] = "(pack)";         // ... -> arg
 inline constexpr char METHOD[] = "(method)";     // object, name -> the method, bound to the object
 inline constexpr char FIRST[] = "(first)";       // start, limit, step -> first index or nil, limit, step
 inline constexpr char ADVANCE[] = "(advance)";   // index, limit, step -> next index or nil
-inline constexpr char TRAVERSE[] = "(traverse)"; // table -> its first key and value, table
+inline constexpr char TRAVERSE[] = "(traverse)"; // table -> table, its first key and value
 inline constexpr char NEXT[] = "(next)";         // table, key -> the next key and value, or nil
 inline constexpr char RENEW[] = "(renew)";       // -> the budget, once it is sure that there is time left
 } // namespace helper

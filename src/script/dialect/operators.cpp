@@ -119,10 +119,23 @@ void make_text_box_metatable(lua_State* L) {
     lua_rawsetp(L, LUA_REGISTRYINDEX, &text_box_key);
 }
 
+[[noreturn]] void refuse_order(lua_State* L, int left, int right) {
+    const std::string first = luaL_typename(L, left), second = luaL_typename(L, right);
+    raise(L, "attempt to compare " + (first == second ? "two " + first + " values" : first + " with " + second));
+}
+
 int less_than(lua_State* L) {
     if (call_binary_method(L, Event::lt)) return 1;
-    const std::string left = luaL_typename(L, 1), right = luaL_typename(L, 2);
-    raise(L, "attempt to compare " + (left == right ? "two " + left + " values" : left + " with " + right));
+    refuse_order(L, 1, 2);
+}
+
+/// a <= b, which Lua 4.0 asks of the "lt" event as not (b < a). An error names the operands as they were written.
+int at_most(lua_State* L) {
+    lua_settop(L, 2);
+    lua_insert(L, 1);
+    if (!call_binary_method(L, Event::lt)) refuse_order(L, 2, 1);
+    lua_pushboolean(L, !lua_toboolean(L, -1));
+    return 1;
 }
 
 int concatenate(lua_State* L) {
@@ -403,7 +416,6 @@ int traverse(lua_State* L) {
         lua_pushnil(L);
         lua_pushnil(L);
     }
-    lua_pushvalue(L, 1);
     return 3;
 }
 
@@ -481,6 +493,7 @@ void open_operators(lua_State* L) {
     for (Tag tag = USERDATA_TAG; tag <= FIRST_NEW_TAG; tag++) {
         set_metamethod(L, tag, {"__shl", pass_through});
         set_metamethod(L, tag, {"__idiv", pass_through});
+        set_metamethod(L, tag, {"__le", at_most});
     }
     make_text_box_metatable(L);
 
@@ -493,8 +506,6 @@ void open_operators(lua_State* L) {
         lua_pushcfunction(L, function);
         lua_rawset(L, -3);
     }
-    lua_pushinteger(L, 0);
-    lua_setfield(L, -2, BUDGET_FIELD);
     lua_pop(L, 1);
 }
 
@@ -506,6 +517,8 @@ void intercept(lua_State* L, Tag tag, Event event) {
     if (!serves_every_type(tag, event)) return set_metamethod(L, tag, metamethod);
     for (Tag each = USERDATA_TAG; each <= FIRST_NEW_TAG; each++) set_metamethod(L, each, metamethod);
 }
+
+bool is_call_of_value(lua_CFunction function) { return function == call_value; }
 
 void release(lua_State* L, Tag tag, Event event) {
     const char* metamethod = metamethod_of(event);

@@ -14,4 +14,7 @@ void intercept(lua_State* L, Tag tag, Event event);
 /// Gives the event back to Lua 5.4 where no tag method needs it any longer, after one has been removed.
 void release(lua_State* L, Tag tag, Event event);
 
+/// Whether the function is the one that calls a value through its "function" tag method.
+bool is_call_of_value(lua_CFunction function);
+
 } // namespace dialect

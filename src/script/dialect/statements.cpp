@@ -62,8 +62,10 @@ void Translator::if_statement(int line) {
     size_t branches = 0;
     for (;;) {
         condition();
+        // On the condition's line, where Lua 4.0 puts the test; and an empty statement, so that a break that follows
+        // keeps a line of its own rather than become part of the test.
+        out += " then ; ";
         expect("then");
-        out += " then ";
         block();
         if (++branches >= LONG_IF) out += " goto " + end + " end";
         if (!token.is("elseif")) break;
@@ -90,8 +92,8 @@ void Translator::if_statement(int line) {
 
 void Translator::while_statement(int line) {
     condition();
-    expect("do");
     out += " do ";
+    expect("do");
     count_down();
     loop_body();
     expect_closing("end", "while", line);
@@ -123,9 +125,10 @@ void Translator::for_statement(int line) {
     functions.back().locals.resize(outer_locals);
 }
 
-/// Written as a while loop: the body may assign to the index, and the step may be 0.
+/// The test of each step comes after the body, on its last line, as in Lua 4.0. The body may assign to the index,
+/// and the step may be 0.
 void Translator::numeric_for(std::string_view index) {
-    const std::string state = local(index) + ",limit,step";
+    const std::string state = local(index) + "," + state_local("limit") + "," + state_local("step");
     out += "do local " + state + "=" + global(helper::FIRST) + "(";
     value();
     expect(",");
@@ -138,24 +141,26 @@ void Translator::numeric_for(std::string_view index) {
     }
     declare_loop_state(index, "(limit)", "(step)");
     expect("do");
-    out += ") while " + local(index) + " do do ";
+    out += ") if " + local(index) + " then repeat do ";
     loop_body();
-    out += " end " + local(index) + "=" + global(helper::ADVANCE) + "(" + state + ") end";
+    out +=
+        " end " + local(index) + "=" + global(helper::ADVANCE) + "(" + state + ") until not " + local(index) + " end";
 }
 
-/// Also a while loop: each step goes on from the key as the body left it.
+/// Each step goes on from the key as the body left it.
 void Translator::table_for(std::string_view key) {
     const std::string_view item = expect_name();
     if (token.spelling != "in") fail("`in' expected");
     advance();
-    const std::string pair = local(key) + "," + local(item);
-    out += "do local " + pair + ",contents=" + global(helper::TRAVERSE) + "(";
+    const std::string table = state_local("table"), pair = local(key) + "," + local(item);
+    out += "do local " + table + "," + pair + "=" + global(helper::TRAVERSE) + "(";
     value();
     declare_loop_state("(table)", key, item);
     expect("do");
-    out += ") while " + local(key) + "~=nil do do ";
+    out += ") if " + local(key) + "~=nil then repeat do ";
     loop_body();
-    out += " end " + pair + "=" + global(helper::NEXT) + "(contents," + local(key) + ") end";
+    out += " end " + pair + "=" + global(helper::NEXT) + "(" + table + "," + local(key) + ") until " + local(key) +
+           "==nil end";
 }
 
 /// A loop keeps its state in three locals, which count against the limit; those in parentheses cannot be named.
@@ -203,6 +208,7 @@ void Translator::call_or_assignment() {
 }
 
 void Translator::function_body(int line, bool is_method) {
+    calls++;
     const size_t start = out.size();
     out += "function";
     functions.emplace_back();

@@ -120,11 +120,11 @@ bool accepts_method(Tag tag, Event event) {
     case Event::gettable:
     case Event::settable: return tag != TABLE_TAG;
     case Event::index: return tag == TABLE_TAG;
-    case Event::getglobal:
-    case Event::setglobal: return false;
-    case Event::pow: return true;
+    case Event::getglobal: return false;
+    case Event::setglobal: return tag == FUNCTION_TAG;
+    case Event::pow: return tag != STRING_TAG;
     case Event::function: return tag != FUNCTION_TAG;
-    default: return tag != NUMBER_TAG;
+    default: return tag != NUMBER_TAG && tag != STRING_TAG;
     }
 }
 

@@ -1,6 +1,5 @@
 #include "script/dialect/translator.h"
 
-#include "core/text.h"
 #include "script/dialect/names.h"
 
 #include <algorithm>
@@ -12,9 +11,6 @@ constexpr size_t MAX_SOURCE_BYTES = 4 << 20;
 constexpr size_t MAX_ENCLOSURES = 200;
 constexpr size_t MAX_UPVALUES = 200;
 
-/// Lua 5.4's own limit of locals, less those that a statement of the translation may add for a moment.
-constexpr size_t ROOM_FOR_BUDGET = 198;
-
 std::string cited(std::string_view symbol) { return "`" + std::string(symbol) + "'"; }
 
 } // namespace
@@ -24,7 +20,7 @@ std::string Translator::translate(std::string_view source, std::function<void()>
     translator.check_limit(source.size(), MAX_SOURCE_BYTES, "bytes in a chunk");
     translator.block();
     if (translator.token.kind != Token::Kind::end) translator.fail("<eof> expected");
-    translator.place_budget();
+    translator.enclose_chunk();
     return std::move(translator.out);
 }
 
@@ -75,8 +71,16 @@ std::string_view Translator::expect_name() {
     return name;
 }
 
+/// The culprit is the current token unless told otherwise, a string as it reads with its escapes in place; the line is
+/// where the lexer stands, at the end of the token.
 void Translator::fail(std::string complaint, std::string_view culprit) const {
-    throw SyntaxError{std::move(complaint), std::string(culprit.empty() ? token.spelling : culprit), token.line};
+    std::string shown(culprit);
+    if (shown.empty() && token.kind == Token::Kind::string && !token.spelling.starts_with('[')) {
+        shown = token.spelling.front() + token.text + token.spelling.front();
+    } else if (shown.empty()) {
+        shown = token.spelling;
+    }
+    throw SyntaxError{std::move(complaint), std::move(shown), token.last_line};
 }
 
 void Translator::check_limit(size_t count, size_t limit, std::string_view what) const {
@@ -89,6 +93,13 @@ size_t Translator::mark() {
     return out.size();
 }
 
+/// Lua 4.0 gives an operation the line where its last operand ends; Lua 5.4 gives a call the line where the called
+/// value begins, and an operator its own line. So the newlines from `from` to `to` go before the text there, which
+/// moves it to a later line; that has no other effect where nothing within calls or defines a function.
+void Translator::move_to_last_line(size_t from, size_t to) {
+    std::stable_partition(out.begin() + from, out.begin() + to, [](char c) { return c == '\n'; });
+}
+
 void Translator::enclose(Expression& expression, std::string_view before, std::string_view after) {
     check_limit(++expression.enclosures, MAX_ENCLOSURES, "syntax levels");
     out.insert(expression.start, before);
@@ -99,7 +110,6 @@ void Translator::enclose(Expression& expression, std::string_view before, std::s
 void Translator::declare(std::string_view name) {
     functions.back().locals.push_back(name);
     check_limit(functions.back().locals.size(), MAX_LOCALS, "local variables");
-    if (functions.size() == 1) main_locals = std::max(main_locals, functions.back().locals.size());
 }
 
 /// Lua 5.4 runs loops and calls without a hook, so each spends a little of the budget, and renews it when it is gone.
@@ -110,31 +120,11 @@ void Translator::count_down() {
     out += budget + "=" + budget + "-1 if " + budget + "<0 then " + budget + "=" + global(helper::RENEW) + "() end ";
 }
 
-/// The budget is a local of the chunk, or else a field of the environment, which is slower.
-void Translator::place_budget() {
-    if (main_locals <= ROOM_FOR_BUDGET) {
-        out.insert(0, "local " + std::string(BUDGET) + "=0;");
-        return;
-    }
-    // The translation spells out strings between double quotes, and names that are not its own with a prefix.
-    std::string spelled;
-    for (size_t at = 0; at < out.size();) {
-        if (out[at] == '"') {
-            size_t end = at + 1;
-            while (out[end] != '"') end += out[end] == '\\' ? 2 : 1;
-            spelled.append(out, at, end + 1 - at);
-            at = end + 1;
-        } else if (is_letter(out[at]) || out[at] == '_') {
-            size_t end = at;
-            while (end < out.size() && (is_letter(out[end]) || is_digit(out[end]) || out[end] == '_')) end++;
-            const std::string_view name(out.data() + at, end - at);
-            spelled += name == BUDGET ? global(BUDGET_FIELD) : std::string(name);
-            at = end;
-        } else {
-            spelled += out[at++];
-        }
-    }
-    out = std::move(spelled);
+/// The chunk is a function that Lua 5.4's chunk makes, and that holds the budget as an upvalue: it needs no room among
+/// the chunk's locals, and the code that sets it runs before the script's own first line.
+void Translator::enclose_chunk() {
+    out.insert(0, "local " + std::string(BUDGET) + "=0 return function() ");
+    out += " end";
 }
 
 /// How many functions further out `name` is a local: 0 for the current one, nothing for a global.
@@ -180,5 +170,7 @@ std::string Translator::quoted(std::string_view text) {
 std::string Translator::global(std::string_view name) { return "_ENV[" + quoted(name) + "]"; }
 
 std::string Translator::local(std::string_view name) { return std::string(LOCAL_PREFIX).append(name); }
+
+std::string Translator::state_local(std::string_view name) { return std::string(STATE_PREFIX).append(name); }
 
 } // namespace dialect

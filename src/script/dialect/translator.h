@@ -84,11 +84,13 @@ private:
     void expect(std::string_view symbol);
     void expect_closing(std::string_view symbol, std::string_view opener, int opened_at);
     void count_down();
-    void place_budget();
+    void enclose_chunk();
     std::string_view expect_name();
     [[noreturn]] void fail(std::string complaint, std::string_view culprit = {}) const;
     void check_limit(size_t count, size_t limit, std::string_view what) const;
     size_t mark();
+    void move_to_last_line(size_t from, size_t to);
+    void move_to_last_line(size_t from) { move_to_last_line(from, out.size()); }
     void enclose(Expression& expression, std::string_view before, std::string_view after);
     void declare(std::string_view name);
     std::optional<size_t> functions_out_to(std::string_view name) const;
@@ -97,6 +99,7 @@ private:
     static std::string quoted(std::string_view text);
     static std::string global(std::string_view name);
     static std::string local(std::string_view name);
+    static std::string state_local(std::string_view name);
 
     // statements.cpp
     bool block_ends() const;
@@ -158,9 +161,9 @@ private:
     std::string out;
     int out_line = 1;
     int depth = 0;
-    size_t main_locals = 0; // the most that the main chunk has had at once
     Constructor last_constructor;
     int labels = 0;
+    size_t calls = 0;                   // and function bodies, which keep the lines of their own
     std::vector<Function> functions{1}; // from the main chunk inwards
 };
 
