@@ -52,18 +52,8 @@ std::optional<std::string> global_holding(lua_State* L, int function) {
 
 char main_functions_key;
 
-/// Weakly, as a key of the registry's own, so that a chunk that has run can go.
-void push_main_functions(lua_State* L) {
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &main_functions_key) == LUA_TTABLE) return;
-    lua_pop(L, 1);
-    lua_newtable(L);
-    lua_createtable(L, 0, 1);
-    lua_pushliteral(L, "k");
-    lua_setfield(L, -2, "__mode");
-    lua_setmetatable(L, -2);
-    lua_pushvalue(L, -1);
-    lua_rawsetp(L, LUA_REGISTRYINDEX, &main_functions_key);
-}
+/// A chunk that has run can go.
+void push_main_functions(lua_State* L) { push_private_table(L, &main_functions_key, Keys::weak); }
 
 } // namespace
 

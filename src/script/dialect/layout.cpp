@@ -71,16 +71,7 @@ uint32_t text_hash(std::string_view text) {
 
 /// Objects were placed by their addresses, which change from run to run; here they are numbered as they turn up.
 uint32_t serial_of(lua_State* L, int object) {
-    if (lua_rawgetp(L, LUA_REGISTRYINDEX, &serials_key) != LUA_TTABLE) {
-        lua_pop(L, 1);
-        lua_newtable(L);
-        lua_createtable(L, 0, 1);
-        lua_pushliteral(L, "k");
-        lua_setfield(L, -2, "__mode");
-        lua_setmetatable(L, -2);
-        lua_pushvalue(L, -1);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, &serials_key);
-    }
+    push_private_table(L, &serials_key, Keys::weak);
     lua_pushvalue(L, object);
     if (lua_rawget(L, -2) == LUA_TNUMBER) {
         const auto serial = static_cast<uint32_t>(lua_tointeger(L, -1));

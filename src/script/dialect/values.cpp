@@ -88,10 +88,16 @@ void copy_entries(lua_State* L, int from, int to) {
     }
 }
 
-void push_private_table(lua_State* L, const void* key) {
+void push_private_table(lua_State* L, const void* key, Keys keys) {
     if (lua_rawgetp(L, LUA_REGISTRYINDEX, key) == LUA_TTABLE) return;
     lua_pop(L, 1);
     lua_newtable(L);
+    if (keys == Keys::weak) {
+        lua_createtable(L, 0, 1);
+        lua_pushliteral(L, "k");
+        lua_setfield(L, -2, "__mode");
+        lua_setmetatable(L, -2);
+    }
     lua_pushvalue(L, -1);
     lua_rawsetp(L, LUA_REGISTRYINDEX, key);
 }

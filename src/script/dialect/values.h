@@ -39,8 +39,10 @@ void define_functions(lua_State* L, std::initializer_list<NamedFunction> functio
 /// Between two tables without a tag of their own, at absolute indices.
 void copy_entries(lua_State* L, int from, int to);
 
-/// Pushes the table that the registry holds under `key`, which is made at first use.
-void push_private_table(lua_State* L, const void* key);
+/// Pushes the table that the registry holds under `key`, which is made at first use. Weak keys let go of what nothing
+/// else holds.
+enum class Keys { strong, weak };
+void push_private_table(lua_State* L, const void* key, Keys keys = Keys::strong);
 
 /// Builds a string within the interpreter's memory limit. Between additions the stack must be left as it is found.
 class TextBuilder {
