@@ -146,6 +146,7 @@ TEST(Limits, LongChainsAndDeepNestingThatLua4TakesAreTaken) {
         {"v = 19999 " + else_ifs(20000), "19999"},
         {"v = 20000 " + else_ifs(20000), "none"},
         {"v = 7 " + else_ifs(1500), "7"},
+        {"local x y, " + repeated("x, ", 198) + "x = 1, 2 _ALERT(x .. y)", "21"},
     };
     for (const auto& [source, alerted] : cases) {
         EXPECT_EQ(Bare().run(source), alerted) << source.substr(0, 80);

@@ -192,7 +192,10 @@ std::optional<std::string> Frame::get_local(int number) const {
         lua_xmove(thread, L, 1);
         return script_name(name);
     }
-    if (!thread || !info.isvararg || number != count_of_locals() + 1 || has_arg()) return std::nullopt;
+    if (!thread || info.what != std::string_view("Lua") || !info.isvararg || number != count_of_locals() + 1 ||
+        has_arg()) {
+        return std::nullopt;
+    }
 
     // Lua 4.0 makes `arg` on the call, before the function's first line, where its translation has yet to make it.
     push_new_table(L);

@@ -3,6 +3,7 @@
 #include "script/dialect/names.h"
 #include "script/dialect/translator.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -197,14 +198,41 @@ void Translator::return_statement() {
     if (value_list().kind == Kind::call) enclose(statement, "do local frame<close> =nil ", " end");
 }
 
+/// Lua 5.4 parses the targets of an assignment by recursion, so a long list of names takes its values from a table,
+/// one by one from the last, as Lua 4.0 assigns them.
 void Translator::call_or_assignment() {
-    Kind target = variable_or_call().kind;
-    if (target == Kind::call) return;
-    while (target == Kind::variable && copy(",")) target = variable_or_call().kind;
-    if (target != Kind::variable) fail("syntax error");
+    const size_t start = mark();
+    std::vector<std::string> names; // the translations of the targets while they are plain names
+    const auto target = [&] {
+        const size_t at = out.size();
+        const bool is_name = token.kind == Token::Kind::name;
+        const std::string name(token.spelling);
+        const Kind kind = variable_or_call().kind;
+        const bool is_plain = is_name && out.compare(at, out.npos, variable(name)) == 0;
+        names.push_back(is_plain ? variable(name) : "");
+        return kind;
+    };
+    Kind kind = target();
+    if (kind == Kind::call) return;
+    while (kind == Kind::variable && copy(",")) kind = target();
+    if (kind != Kind::variable) fail("syntax error");
     expect("=");
-    out += '=';
+
+    const bool all_names = std::ranges::none_of(names, [](const std::string& name) { return name.empty(); });
+    if (names.size() <= LONG_ASSIGNMENT || !all_names) {
+        out += '=';
+        value_list();
+        return;
+    }
+    move_to_last_line(start);
+    out.erase(out.find_first_not_of('\n', start));
+    out += "do local " + state_local("values") + "=" + global(helper::PACK) + "(";
     value_list();
+    out += ")";
+    for (size_t at = names.size(); at > 0; at--) {
+        out += " " + names[at - 1] + "=" + state_local("values") + "[" + std::to_string(at) + "]";
+    }
+    out += " end";
 }
 
 void Translator::function_body(int line, bool is_method) {
@@ -234,6 +262,7 @@ void Translator::parameters(bool is_method) {
     if (!token.is(")")) {
         do {
             if ((has_rest = accept("..."))) break;
+            if (token.kind != Token::Kind::name) fail("<name> or `...' expected");
             names.push_back(expect_name());
         } while (accept(","));
     }

@@ -31,6 +31,7 @@ private:
     static constexpr size_t LONG_IF = 1000;
     static constexpr size_t OR_GROUP = 100;
     static constexpr size_t LONG_CONCATENATION = 50;
+    static constexpr size_t LONG_ASSIGNMENT = 150;
     static constexpr size_t MAX_LOCALS = 200;
     /// The largest number that Lua 4.0 holds within an instruction.
     static constexpr int32_t MAX_SHORT_NUMBER = (1 << 25) - 1;
