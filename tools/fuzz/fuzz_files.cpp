@@ -64,6 +64,9 @@ constexpr std::string_view scripts[] = {
     "new_school(0, 'S', 200) new_spell(1, 'N') spell(1).skill_level = -5 x = lua_get_level(Ind, 1, 50, 50, 0, 0) .. school(0).name",
     "lua_set_item_tester(0, 'is_any_item') x, y = get_item_aux(0, 'Which? ', TRUE, TRUE, FALSE) get_check2('Sure?', TRUE)",
     "function book_spells_num2() return 99 end function print_book2() return -1 end function spell_x2() return 7 end",
+    "t = {{1, {2; a = {}}}, {; [{}] = {3}}, x = {}; 4} for k, v in t do t[k] = nil t[k .. ''] = next(t) end",
+    "x = ((((1) + 2) * 3)) .. 'a' .. 'b' .. (nil or 'c') if x == 1 then elseif x then x = 2 else end",
+    "local a, b, c a, b, c = 1 t = {} t[70] = 1 t[65] = 2 t.k = nil rawset(t, 'k', 1) x = next(t, 'k')",
 };
 
 /// Whatever shows or uses the model.
