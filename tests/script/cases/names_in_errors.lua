@@ -1,0 +1,25 @@
+-- How syntax errors and tracebacks name the token at fault and the chunk, within the room that each gives them.
+_ERRORMESSAGE = function(m) print(m) end
+dostring("return 'ab\\300'")
+dostring("return 'a\\nb\\256x'")
+dostring("return 'abc")
+dostring("return 'ab\\\ncd")
+dostring("return [[abc")
+dostring("return 1e")
+dostring("return 3..4")
+dostring("x = 1 'a\\tb'")
+dostring("x = 1 [[a\nb]]")
+for n = 56, 58 do dostring("x = = " .. strrep("a", n)) end
+dostring("x = =\n1")
+dostring("\nx = =\n1")
+dostring("x = = 1", "=" .. strrep("b", 80))
+dostring("x = = 1", "@" .. strrep("c", 67))
+dostring("x = = 1", "@" .. strrep("c", 68))
+dostring("x = = 1", strrep("d", 80))
+local f = dostring("return function() end", "@scripts/quests/the_long_quest_chain/chapter_two_helpers.lua")
+print(getinfo(f).short_src)
+local g = dostring("return function() end", "local a = 1 local b = 2 local c = 3 local d = 4")
+print(getinfo(g).short_src)
+print(getinfo(dostring("return function() end", "=" .. strrep("e", 70))).short_src)
+local t = {}
+print(call(function() %t.a_really_long_field_name_that_goes_on_and_on() end, {}, "x", print))
