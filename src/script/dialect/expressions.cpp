@@ -4,6 +4,7 @@
 #include "script/dialect/translator.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,13 @@ constexpr BinaryOperator BINARY_OPERATORS[]{
     {">=", 2, 2},  {"..", 4, 3}, {"+", 5, 5},  {"-", 5, 5},  {"*", 6, 6}, {"/", 6, 6}, {"^", 9, 8},
 };
 constexpr int UNARY_PRIORITY = 7;
+
+/// A sum, difference or product is shifted to the top of 64 bits and back, which keeps its low 32 with their sign.
+const std::string& wrapping_end() {
+    constexpr int SHIFT = 32;
+    static const std::string end = "<<" + std::to_string(SHIFT) + ")//" + std::to_string(int64_t{1} << SHIFT) + ")";
+    return end;
+}
 
 const BinaryOperator* binary_operator(const Token& token) {
     const auto found = std::ranges::find_if(BINARY_OPERATORS, [&](const auto& op) { return token.is(op.symbol); });
@@ -151,8 +159,8 @@ void Translator::concatenation(Expression& left) {
 
 void Translator::make_value(Expression& expression) {
     switch (expression.kind) {
-    // Shifted to the top of 64 bits and back; see open_operators for a result that is not a number.
-    case Kind::arithmetic: enclose(expression, "((", "<<32)//4294967296)"); break;
+    // See open_operators for a result that is not a number.
+    case Kind::arithmetic: enclose(expression, "((", wrapping_end()); break;
     case Kind::test: enclose(expression, "(", " and 1 or nil)"); break;
     default: return;
     }
@@ -302,8 +310,7 @@ void Translator::constructor() {
     const int line = token.line;
     const size_t start = out.size();
     expect("{");
-    const std::string flat_prefix = global(helper::TABLE) + "({";
-    out += flat_prefix;
+    out += global(helper::TABLE) + "({";
     const size_t items_start = out.size();
     std::string shape = "(";
     const Part first = constructor_part(shape);
@@ -315,30 +322,33 @@ void Translator::constructor() {
     }
     expect_closing("}", "{", line);
     shape += ')';
-    size_t items_end = out.size();
 
     const auto count_of = [&](Part::Fields fields) {
         return (first.fields == fields ? first.count : 0) + (second.fields == fields ? second.count : 0);
     };
     const int items = count_of(list), pairs = count_of(record);
-    const bool is_tree = shape.find('(', 1) != shape.npos;
-    size_t prefix_end = items_start;
+    finish_constructor({start, items_start, out.size(), std::move(shape)}, items, pairs,
+                       first.fields == record && items > 0);
+}
+
+/// Turns the text that `written` describes, so far the prefix of a flat constructor and the items, into a call of the
+/// helper that suits it, and keeps what an outer constructor needs to take the items in.
+void Translator::finish_constructor(Constructor written, int items, int pairs, bool record_first) {
+    const size_t flat_prefix = written.items_start - written.start;
     if (items + pairs == 0) {
-        out.erase(--prefix_end, 1);
-        items_end--;
+        out.erase(--written.items_start, 1);
+        written.items_end--;
         out += ")";
-    } else if (is_tree) {
+    } else if (written.shape.find('(', 1) != written.shape.npos) {
         const std::string tree_prefix = global(helper::TABLES) + "({";
-        out.replace(start, flat_prefix.size(), tree_prefix);
-        prefix_end = start + tree_prefix.size();
-        items_end = out.size();
-        out += "}," + quoted(shape) + ")";
+        out.replace(written.start, flat_prefix, tree_prefix);
+        written.items_start = written.start + tree_prefix.size();
+        written.items_end = out.size();
+        out += "}," + quoted(written.shape) + ")";
     } else {
-        out += "}," + std::to_string(items) + "," + std::to_string(pairs);
-        if (first.fields == record && items > 0) out += ",1";
-        out += ")";
+        out += "}," + std::to_string(items) + "," + std::to_string(pairs) + (record_first ? ",1" : "") + ")";
     }
-    last_constructor = {start, prefix_end, items_end, std::move(shape)};
+    last_constructor = std::move(written);
 }
 
 Translator::Part Translator::constructor_part(std::string& shape) {

@@ -120,17 +120,19 @@ std::optional<Frame::Name> Frame::name_in_call() const {
     return std::nullopt;
 }
 
+/// A "function" tag method is known by the name of the value that was called, which the helper that called it has.
+std::optional<Frame::Name> Frame::name_of_called_value() const {
+    const auto caller = thread ? active(L, thread, level + 1) : std::nullopt;
+    if (!caller || caller->kind() != "C") return std::nullopt;
+    caller->push_function();
+    const bool calls_a_value = is_call_of_value(lua_tocfunction(L, -1));
+    lua_pop(L, 1);
+    return calls_a_value ? caller->name_in_call() : std::nullopt;
+}
+
 Frame::Name Frame::name() const {
     if (const auto called_as = name_in_call()) return *called_as;
-    // A "function" tag method is known by the name of the value that was called.
-    if (const auto caller = thread ? active(L, thread, level + 1) : std::nullopt; caller && caller->kind() == "C") {
-        caller->push_function();
-        const bool calls_a_value = is_call_of_value(lua_tocfunction(L, -1));
-        lua_pop(L, 1);
-        if (calls_a_value) {
-            if (const auto called_as = caller->name_in_call()) return *called_as;
-        }
-    }
+    if (const auto called_as = name_of_called_value()) return *called_as;
 
     Name found;
     push_function();
@@ -145,14 +147,15 @@ Frame::Name Frame::name() const {
 
 std::string_view Frame::source() const { return kind() == "C" ? "=C" : info.source; }
 
-/// Within `room`, less what goes around a name of its own, a file's name or a string.
+/// Within `room`, less what Lua 4.0 keeps for what goes around a name of its own, a file's name or a string.
 std::string short_source(std::string_view whole, size_t room) {
-    if (whole.starts_with('=')) return std::string(whole.substr(1, room - 1));
+    constexpr size_t AROUND_NAME = 1, AROUND_FILE_NAME = 13, AROUND_TEXT = 17;
+    if (whole.starts_with('=')) return std::string(whole.substr(1, room - AROUND_NAME));
     if (whole.starts_with('@')) {
-        const size_t skipped = whole.size() - std::min(whole.size() - 1, room - 13);
+        const size_t skipped = whole.size() - std::min(whole.size() - 1, room - AROUND_FILE_NAME);
         return (skipped > 1 ? "file `..." : "file `") + std::string(whole.substr(skipped)) + "'";
     }
-    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), room - 17));
+    const std::string_view shown = whole.substr(0, std::min(whole.find('\n'), room - AROUND_TEXT));
     return "string \"" + std::string(shown) + (shown.size() < whole.size() ? "...\"" : "\"");
 }
 
@@ -178,26 +181,28 @@ std::optional<std::string> script_name(const char* name) {
 
 } // namespace
 
-int Frame::slot_of_local(int number) const {
+std::vector<int> Frame::script_locals() const {
+    std::vector<int> slots;
+    if (!thread) return slots;
     for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
         lua_pop(thread, 1);
-        if (script_name(name) && number > 0 && --number == 0) return slot;
+        if (script_name(name)) slots.push_back(slot);
     }
-    return 0;
+    return slots;
 }
 
 std::optional<std::string> Frame::get_local(int number) const {
-    if (const int slot = slot_of_local(number)) {
-        const char* name = lua_getlocal(thread, &info, slot);
+    const std::vector<int> slots = script_locals();
+    if (number >= 1 && number <= std::ssize(slots)) {
+        const char* name = lua_getlocal(thread, &info, slots[number - 1]);
         lua_xmove(thread, L, 1);
         return script_name(name);
     }
-    if (!thread || info.what != std::string_view("Lua") || !info.isvararg || number != count_of_locals() + 1 ||
-        has_arg()) {
-        return std::nullopt;
-    }
+    // Lua 4.0 makes `arg` on the call, before the function's first line, where its translation has yet to make it:
+    // until then only the parameters are there.
+    const bool before_arg = info.what == std::string_view("Lua") && info.isvararg && slots.size() == info.nparams;
+    if (!before_arg || number != std::ssize(slots) + 1) return std::nullopt;
 
-    // Lua 4.0 makes `arg` on the call, before the function's first line, where its translation has yet to make it.
     push_new_table(L);
     int count = 0;
     while (lua_getlocal(thread, &info, -(count + 1))) {
@@ -209,31 +214,14 @@ std::optional<std::string> Frame::get_local(int number) const {
     return "arg";
 }
 
-int Frame::count_of_locals() const {
-    int count = 0;
-    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
-        lua_pop(thread, 1);
-        count += script_name(name).has_value();
-    }
-    return count;
-}
-
-bool Frame::has_arg() const {
-    for (int slot = 1; const char* name = lua_getlocal(thread, &info, slot); slot++) {
-        lua_pop(thread, 1);
-        if (script_name(name) == "arg") return true;
-    }
-    return false;
-}
-
 std::optional<std::string> Frame::set_local(int number) const {
-    const int slot = slot_of_local(number);
-    if (!slot) {
+    const std::vector<int> slots = script_locals();
+    if (number < 1 || number > std::ssize(slots)) {
         lua_pop(L, 1);
         return std::nullopt;
     }
     lua_xmove(L, thread, 1);
-    return script_name(lua_setlocal(thread, &info, slot));
+    return script_name(lua_setlocal(thread, &info, slots[number - 1]));
 }
 
 lua_State* main_thread(lua_State* L) {

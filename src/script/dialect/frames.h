@@ -48,9 +48,9 @@ private:
     explicit Frame(lua_State* L) : L(L) {}
     void find_out_whether_main();
     std::optional<Name> name_in_call() const;
-    int slot_of_local(int number) const;
-    int count_of_locals() const;
-    bool has_arg() const;
+    std::optional<Name> name_of_called_value() const;
+    /// The slots of the locals that scripts know, in their order.
+    std::vector<int> script_locals() const;
 
     lua_State* L;
     lua_State* thread = nullptr; // none for a function that is not running

@@ -84,28 +84,31 @@ void note_return(lua_State* L) {
     set_slot(L, OLDEST_LINES);
 }
 
+bool has_hook(lua_State* L, Hook hook) {
+    const bool has = push_hook(L, hook) != LUA_TNIL;
+    lua_pop(L, 1);
+    return has;
+}
+
 void on_event(lua_State* L, lua_Debug* event) {
     check_time(L);
-    if (event->event == LUA_HOOKRET) {
+    const bool is_line = event->event == LUA_HOOKLINE, is_return = event->event == LUA_HOOKRET;
+    if (is_return) {
         if (take_flag(L, SETTER_RETURNS)) return;
         note_return(L);
     }
-    if (event->event == LUA_HOOKLINE ? !sees_lines(L) : push_hook(L, Hook::call) == LUA_TNIL) {
-        if (event->event != LUA_HOOKLINE) lua_pop(L, 1);
-        return;
-    }
-    if (event->event != LUA_HOOKLINE) lua_pop(L, 1);
+    if (is_line ? !sees_lines(L) : !has_hook(L, Hook::call)) return;
 
     const auto frame = Frame::active(L, L, 0);
     if (!frame || !frame->is_visible()) return;
-    if (event->event == LUA_HOOKLINE) {
+    if (is_line) {
         push_hook(L, Hook::line);
         lua_pushinteger(L, event->currentline);
     } else {
         push_hook(L, Hook::call);
-        lua_pushstring(L, event->event == LUA_HOOKRET ? "return" : "call");
+        lua_pushstring(L, is_return ? "return" : "call");
     }
-    call_on_side_thread(L, event->event != LUA_HOOKLINE && event->event != LUA_HOOKRET);
+    call_on_side_thread(L, !is_line && !is_return);
 }
 
 } // namespace
@@ -131,9 +134,8 @@ void exchange_hook(lua_State* L, Hook hook) {
     }
 
     int events = 0;
-    if (push_hook(L, Hook::call) != LUA_TNIL) events |= LUA_MASKCALL | LUA_MASKRET;
-    if (push_hook(L, Hook::line) != LUA_TNIL) events |= LUA_MASKLINE | LUA_MASKRET;
-    lua_pop(L, 2);
+    if (has_hook(L, Hook::call)) events |= LUA_MASKCALL | LUA_MASKRET;
+    if (has_hook(L, Hook::line)) events |= LUA_MASKLINE | LUA_MASKRET;
     lua_sethook(main, events ? on_event : nullptr, events, 0);
 }
 

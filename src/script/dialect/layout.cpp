@@ -113,6 +113,13 @@ Key key_at(lua_State* L, int index) {
     }
 }
 
+/// A table at least three quarters full doubles, and one at most a quarter full halves, down to the smallest size.
+uint32_t size_after_growth(uint32_t old_size, uint32_t values) {
+    if (4 * uint64_t{values} >= 3 * uint64_t{old_size}) return old_size * 2;
+    if (4 * uint64_t{values} <= old_size && old_size > SMALLEST_SIZE) return old_size / 2;
+    return old_size;
+}
+
 /// A table's layout, pushed on the stack with its table of keys above it. What it pushes stays there: after an error,
 /// the top of the stack is the message, and Lua clears the rest.
 class Record {
@@ -253,12 +260,7 @@ private:
             kept[position] = position == newcomer ? newcomer_has_value : has_value(position);
             count += kept[position];
         }
-        uint32_t size = old_size;
-        if (4 * uint64_t{count} >= 3 * uint64_t{old_size}) {
-            size = old_size * 2;
-        } else if (4 * count <= old_size && old_size > SMALLEST_SIZE) {
-            size = old_size / 2;
-        }
+        const uint32_t size = size_after_growth(old_size, count);
         if (size > MAX_SIZE) raise(L, "table overflow");
 
         // The old layout stays on the stack, and so alive, until this is done.

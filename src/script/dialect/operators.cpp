@@ -212,31 +212,36 @@ void give_table_metatable(lua_State* L, int table) {
 constexpr int ITEMS_IN_GROUP = 62;
 constexpr int PAIRS_IN_GROUP = 31;
 
+/// Calls `store` for the numbers from 1 to `count`, in groups of `group` numbers, each from its last number to its
+/// first.
+template <typename Store>
+void in_groups(int count, int group, const Store& store) {
+    for (int first = 0; first < count; first += group) {
+        for (int number = std::min(first + group, count); number > first; number--) store(number);
+    }
+}
+
 /// Stores `count` items of the list at `items`, where the first is at `offset` + 1, into the table, or only places
 /// them if the list is the table.
 void store_items(lua_State* L, int table, int items, int offset, int count) {
-    for (int group = 0; group < count; group += ITEMS_IN_GROUP) {
-        for (int position = std::min(group + ITEMS_IN_GROUP, count); position > group; position--) {
-            lua_pushinteger(L, position);
-            place_key(L, table);
-            if (table == items) continue;
-            lua_rawgeti(L, items, offset + position);
-            lua_rawseti(L, table, position);
-        }
-    }
+    in_groups(count, ITEMS_IN_GROUP, [&](int position) {
+        lua_pushinteger(L, position);
+        place_key(L, table);
+        if (table == items) return;
+        lua_rawgeti(L, items, offset + position);
+        lua_rawseti(L, table, position);
+    });
 }
 
 /// The same for `count` pairs of a key and a value.
 void store_pairs(lua_State* L, int table, int items, int offset, int count) {
-    for (int group = 0; group < count; group += PAIRS_IN_GROUP) {
-        for (int pair = std::min(group + PAIRS_IN_GROUP, count); pair > group; pair--) {
-            lua_rawgeti(L, items, offset + 2 * pair - 1);
-            lua_pushvalue(L, -1);
-            place_key(L, table);
-            lua_rawgeti(L, items, offset + 2 * pair);
-            lua_rawset(L, table);
-        }
-    }
+    in_groups(count, PAIRS_IN_GROUP, [&](int pair) {
+        lua_rawgeti(L, items, offset + 2 * pair - 1);
+        lua_pushvalue(L, -1);
+        place_key(L, table);
+        lua_rawgeti(L, items, offset + 2 * pair);
+        lua_rawset(L, table);
+    });
 }
 
 /// Pushes the table that a constructor makes of the items at `items`: `count` of the list and `pairs` of the record,
@@ -280,7 +285,9 @@ public:
 
     /// Pushes the table whose shape begins here.
     void build() {
-        luaL_checkstack(L, 4, nullptr);
+        // The table's own items, the item being made, and what storing them takes.
+        constexpr int STACK_NEEDED = 4;
+        luaL_checkstack(L, STACK_NEEDED, nullptr);
         take('(');
         lua_newtable(L);
         const int own = lua_gettop(L);

@@ -198,8 +198,7 @@ void Translator::return_statement() {
     if (value_list().kind == Kind::call) enclose(statement, "do local frame<close> =nil ", " end");
 }
 
-/// Lua 5.4 parses the targets of an assignment by recursion, so a long list of names takes its values from a table,
-/// one by one from the last, as Lua 4.0 assigns them.
+/// Lua 5.4 parses the targets of an assignment by recursion, so a long list of names goes another way.
 void Translator::call_or_assignment() {
     const size_t start = mark();
     std::vector<std::string> names; // the translations of the targets while they are plain names
@@ -219,19 +218,22 @@ void Translator::call_or_assignment() {
     expect("=");
 
     const bool all_names = std::ranges::none_of(names, [](const std::string& name) { return name.empty(); });
-    if (names.size() <= LONG_ASSIGNMENT || !all_names) {
-        out += '=';
-        value_list();
-        return;
-    }
+    if (names.size() > LONG_ASSIGNMENT && all_names) return assign_from_table(start, names);
+    out += '=';
+    value_list();
+}
+
+/// The targets, which start at `start`, were plain names; they now take their values from a table, one by one from the
+/// last, as Lua 4.0 assigns them. The lines of the targets stay.
+void Translator::assign_from_table(size_t start, const std::vector<std::string>& names) {
     move_to_last_line(start);
     out.erase(out.find_first_not_of('\n', start));
-    out += "do local " + state_local("values") + "=" + global(helper::PACK) + "(";
+    const std::string values = state_local("values");
+    out += "do local " + values + "=" + global(helper::PACK) + "(";
     value_list();
     out += ")";
-    for (size_t at = names.size(); at > 0; at--) {
-        out += " " + names[at - 1] + "=" + state_local("values") + "[" + std::to_string(at) + "]";
-    }
+    for (size_t at = names.size(); at > 0; at--)
+        out += " " + names[at - 1] + "=" + values + "[" + std::to_string(at) + "]";
     out += " end";
 }
 
@@ -251,10 +253,9 @@ void Translator::function_body(int line, bool is_method) {
     if (!upvalues.empty()) freeze_upvalues(start, upvalues);
 }
 
-/// The parameters count against the limit of locals once they have all been read.
+/// The parameters, and `arg` after them, count against the limit of locals once they have all been read.
 void Translator::parameters(bool is_method) {
     expect("(");
-    out += '(';
     std::vector<std::string_view> names;
     if (is_method) names.push_back("self");
 
@@ -266,14 +267,14 @@ void Translator::parameters(bool is_method) {
             names.push_back(expect_name());
         } while (accept(","));
     }
-    if (has_rest) names.push_back("arg");
-    for (size_t at = 0; at < names.size(); at++) {
-        declare(names[at]);
-        if (names[at] != "arg" || !has_rest) out += (at > 0 ? "," : "") + local(names[at]);
-    }
-    if (has_rest) out += names.size() > 1 ? ",..." : "...";
+
+    std::string list;
+    for (const std::string_view name : names) list += (list.empty() ? "" : ",") + local(name);
+    if (has_rest) list += list.empty() ? "..." : ",...";
+    for (const std::string_view name : names) declare(name);
+    if (has_rest) declare("arg");
     expect(")");
-    out += ')';
+    out += "(" + list + ")";
 
     if (has_rest) out += "local " + local("arg") + "=" + global(helper::PACK) + "(...);";
 }

@@ -118,6 +118,7 @@ private:
     void local_statement();
     void return_statement();
     void call_or_assignment();
+    void assign_from_table(size_t start, const std::vector<std::string>& names);
     void function_body(int line, bool is_method);
     void parameters(bool is_method);
     void freeze_upvalues(size_t start, const std::vector<std::string_view>& names);
@@ -146,6 +147,8 @@ private:
     Part constructor_part(std::string& shape);
     void constructor_item(std::string& shape);
     void take_in_constructor(std::string& shape);
+    struct Constructor;
+    void finish_constructor(Constructor written, int items, int pairs, bool record_first);
 
     /// The text of the constructor that has just been written: from `start`, a prefix, the items, and a suffix. One
     /// around it may take the items in as its own, and its shape with them.
